@@ -361,6 +361,24 @@ TEST_F(Taunts, BubblesWaitForTheirPauseAndTheirReplay) {
     EXPECT_TRUE(show("a"));
 }
 
+// Two rivals' ships with the same line: the second says it once the first has, and one with another line at once.
+TEST_F(Taunts, TwoRivalsNeverSayTheSameLineAtOnce) {
+    change(R"({'pvp_ships': {'sloops': {'ident': 'sloops', 'active': {
+        '1': {'user_id': 1, 'message': 'ahoy'}, '2': {'user_id': 2, 'message': 'ahoy'},
+        '3': {'user_id': 3, 'message': 'nap'}}}}})");
+    note(taunts->onMessagesUpdated, "due");
+    int delay = 0;
+    ASSERT_TRUE(taunts->nextMessage(MessageSource::PvPShip, "1", delay));
+    const int saidFor = delay + taunts->showTime();
+    EXPECT_FALSE(taunts->nextMessage(MessageSource::PvPShip, "2", delay)) << "the same line, while the first says it";
+    EXPECT_TRUE(taunts->nextMessage(MessageSource::PvPShip, "3", delay)) << "another line";
+    takeHeard();
+
+    advance(saidFor * 1000 + 1000);
+    EXPECT_THAT(takeHeard(), testing::Contains("due"));
+    EXPECT_TRUE(taunts->nextMessage(MessageSource::PvPShip, "2", delay)) << "the same line, once the first has said it";
+}
+
 TEST_F(Taunts, ThePlayerChoosesAmongHisOwnOfTheCategory) {
     change("{'custom_messages.available': {'nap': 1, 'mine': 1, 'ahoy': 1, 'unknown': 1}}");
     const auto settable = taunts->getSettableMessages(TauntMessageTemplate::Category::defenders);

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/core/scene/SceneObjects.h"
@@ -53,22 +55,29 @@ protected:
         runSeconds(1);
     }
 
-    /// The markers that show, at least in part, where the top bar's parts are.
-    static List<std::string> markersUnderTheTopBar() {
-        const List<Rect> bar = SceneObjects::StatsPanel::instance()->shownScreenRects();
-        List<std::string> under;
-        for (const Ref<Labels::Label>& label : SceneObject::findAllOfType<Labels::Label>(false)) {
-            const List<Rect> pictures = label->shownPictures();
-            if (pictures.any([&](const Rect& picture) {
-                    return bar.any([&](const Rect& part) {
-                        const Rect both = part.intersection(picture);
-                        return both.width > 4 && both.height > 4;
-                    });
-                })) {
-                under.push_back(label->object()->name());
+    /// The markers that a touch reaches through the top bar's pictures that take touches, where they lie under them:
+    /// the bar covers them.
+    static List<std::string> markersTouchedThroughTheTopBar() {
+        Canvas::forceUpdateCanvases();
+        List<Rect> bar;
+        for (const Ref<Graphic>& picture :
+             SceneObjects::StatsPanel::instance()->object()->getComponentsInChildren<Graphic>()) {
+            if (picture->isActiveAndEnabled() && picture->raycastTarget()) {
+                bar.push_back(picture->rectTransform()->screenRect());
             }
         }
-        return under;
+        List<std::string> through;
+        for (const Ref<Labels::Label>& label : SceneObject::findAllOfType<Labels::Label>(false)) {
+            for (const Rect& picture : label->shownPictures()) {
+                for (const Rect& part : bar) {
+                    if (const Rect both = part.intersection(picture);
+                        both.width > 4 && both.height > 4 && MapMarkers::touchReaches(both.center(), *label)) {
+                        through.push_back(label->object()->name());
+                    }
+                }
+            }
+        }
+        return through;
     }
 
     void waitForScreen(const std::string& name) {
@@ -97,7 +106,7 @@ TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView
     saveShot("MapRegion1");
     EXPECT_EQ(SceneObjects::StatsPanel::instance()->shownScreenRects().count(), 4)
         << "profile, currencies, world, and the free reward in the offers' column";
-    EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
+    EXPECT_THAT(markersTouchedThroughTheTopBar(), testing::IsEmpty());
     const auto next = objectAt(label(kFirstEncounter))->getComponent<Labels::Encounter>();
     EXPECT_FALSE(next->isPointerMode());
 
@@ -105,7 +114,7 @@ TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView
     EXPECT_TRUE(next->isPointerMode());
     EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction());
     saveShot("MapRegion1East");
-    EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
+    EXPECT_THAT(markersTouchedThroughTheTopBar(), testing::IsEmpty());
     // The wheel stands in for a pinch, which closes an open group of the navigation as any touch of the map does.
     press("TransitionPanel/quest");
     ASSERT_TRUE(canTap("_subPanel/daily_rewards"));
@@ -122,7 +131,9 @@ TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView
 
     openGlobalMap();
     saveShot("MapGlobalNewcomer");
-    EXPECT_TRUE(showsText("The Gilded Strait"));
+    // The next region's name, unless it would lie on another place's marker, where it gives way.
+    const auto nextRegion = objectAt(label("region_2"))->getComponent<Labels::Label>();
+    EXPECT_TRUE(showsText("The Gilded Strait") || nextRegion->plateGivesWay());
     EXPECT_FALSE(showsText("The Drowned Crown"));
     const float west = Camera::main()->transform()->position().x;
     pan(-150);
@@ -240,19 +251,21 @@ TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
         "active": {"2011": {"user_id": 2011, "region_id": "region_1"}}}}})"));
     waitUntil([&] { return Vec3::distance(ship->transform()->position(), mooring) > 5; });
     EXPECT_EQ(ship->object()->name(), "pvp_ship_region_1_2011");
-    // Its marker stays clear of the top bar: put on the gold counter, it slides out from under it and still takes taps.
+    // Where its ship sails under the top bar, the bar covers its marker: a touch on the gold counter reaches the
+    // counter.
     const Ref<Labels::PvPShip> marker = SceneObject::findAllOfType<Labels::PvPShip>().find(
-        [](const Ref<Labels::PvPShip>& label) { return label->object()->activeInHierarchy(); });
+        [&](const Ref<Labels::PvPShip>& label) { return label->object()->name() == ship->object()->name(); });
     ASSERT_TRUE(marker);
-    const Rect gold = SceneObjects::StatsPanel::instance()->currency()->screenRect();
-    marker->setAnchoredPosition(gold.center() * RectTransform::of(marker->object()->parent())->size() / Screen::size());
-    marker->keepClearOfControls();
-    EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
-    for (const Rect& picture : marker->shownPictures()) {
-        const Ref<SceneObject> hit = EventSystem::current().raycast(picture.center()).object;
-        EXPECT_TRUE(hit && hit->isChildOf(marker->object()))
-            << "a touch there reaches " << (hit ? hit->path() : "nothing");
-    }
+    const Vec2 onGold = SceneObjects::StatsPanel::instance()->currency()->screenRect().center();
+    const Ref<RectTransform> container = RectTransform::of(marker->object()->parent());
+    const Vec2 pixelsPerUnit = container->screenRect().size() / container->size();
+    waitUntil([&] { return !marker->shownPictures().empty(); });
+    const Vec2 toGold = onGold - marker->shownPictures().front().center();
+    marker->setAnchoredPosition(marker->anchoredPosition() + toGold / pixelsPerUnit);
+    Canvas::forceUpdateCanvases();
+    ASSERT_TRUE(marker->shownPictures().any([&](const Rect& picture) { return picture.contains(onGold); }))
+        << "the marker lies under the counter";
+    EXPECT_FALSE(MapMarkers::touchReaches(onGold, *marker)) << "a touch on the gold counter reaches the ship's marker";
 
     standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"completed": {"2011": {}}}}})"));
     waitUntil([&] { return !ship; }, 90);
@@ -404,6 +417,17 @@ List<std::string> markersBetweenAShieldAndItsName() {
     return faults;
 }
 
+/// Whether the path is of a part of a marker whose object's point lies past the screen's edge.
+bool ofAMarkerPastTheEdge(const std::string& path) {
+    return SceneObject::findAllOfType<Labels::Label>().any([&](const Ref<Labels::Label>& marker) {
+        const Ref<RectTransform> container = RectTransform::of(marker->object()->parent());
+        const Vec2 at = container->screenRect().min() +
+                        marker->anchoredPosition() * container->screenRect().size() / container->size();
+        return text::contains(path, "SceneObjectLabels/" + marker->object()->name() + "/") &&
+               !Rect{Vec2(), Screen::size()}.contains(at);
+    });
+}
+
 struct MapShape {
     const char* name;
     EngineTestOptions screen;
@@ -447,9 +471,10 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
         EXPECT_THAT(markersBetweenAShieldAndItsName(), testing::IsEmpty()) << "global";
         saveShot(format("MapGlobal_{0}_{1}", region, GetParam().name));
         enterFromTheWorldMap(region);
-        // A rival's taunt comes and goes at its own time; the markers' names are what this looks at.
+        // A rival's taunt comes and goes at its own time; the markers' names are what this looks at. A marker whose
+        // point lies past the screen's edge is cut by it, as its island is.
         for (const std::string& label : overflowingLabels()) {
-            if (!text::contains(label, "TauntBubble/")) {
+            if (!text::contains(label, "TauntBubble/") && !ofAMarkerPastTheEdge(label)) {
                 ADD_FAILURE() << region << ": a label leaves its box: " << label;
             }
         }
@@ -462,50 +487,29 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
     }
 }
 
-/// The most a marker moves clear of the others in one frame, in screen pixels, besides its place's own move: a new
-/// slide is glided to, at 1 800 pixels a second.
-constexpr float kGlidePixelsAFrame = 1800 * EngineTest::kFrameSeconds + 2;
-
-TEST_P(MapShapeJourney, AMarkerThatMakesWayAsTheCameraMovesGlidesThere) {
+/// Every marker stands over its object's point on the screen in every frame as the camera is dragged and glides on:
+/// none steps aside for the controls or for another marker.
+TEST_P(MapShapeJourney, EveryMarkerStandsOverItsObjectAsTheCameraMoves) {
     startAs("veteran");
     for (const char* region : {"region_1", "region_2", "region_3"}) {
         enterRegion(region);
-        // The slide of each place's marker that it placed itself in the last frame, in screen pixels.
-        std::map<std::string, Vec2> last;
         const auto measure = [&](int frame) {
-            std::map<std::string, Vec2> now;
-            for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
-                const auto pointer = marker.as<Labels::LabelWithPointer>();
-                if (!marker->object()->activeInHierarchy() || marker->givesWay() || marker->moves() ||
-                    marker->shownPictures().empty() || (pointer && pointer->isPointerMode())) {
-                    continue;
-                }
-                const auto container = RectTransform::of(marker->object()->parent());
-                const Vec2 pixelsPerUnit = container->screenRect().size() / container->size();
-                const std::string name = marker->object()->name();
-                now[name] = (marker->anchoredPosition() - marker->projectedPosition()) * pixelsPerUnit;
-                if (const auto before = last.find(name); before != last.end()) {
-                    EXPECT_LE((now[name] - before->second).length(), kGlidePixelsAFrame)
-                        << region << ": " << name << " jumps in frame " << frame << " from " << before->second.x << ","
-                        << before->second.y << " to " << now[name].x << "," << now[name].y;
-                }
+            for (const std::string& fault : MapMarkers::markersAwayFromTheirObjects()) {
+                ADD_FAILURE() << region << " in frame " << frame << ": " << fault;
             }
-            last = now;
         };
         for (const Vec2 way : {Vec2(-500, 0), Vec2(500, 0), Vec2(0, -300), Vec2(300, 200)}) {
             const Vec2 from = Screen::size() / 2 - way / 2;
-            last.clear();
             Input::pressTouch(0, from);
             runFrames();
-            constexpr int kFrames = 120;
+            constexpr int kFrames = 60;
             for (int frame = 1; frame <= kFrames; ++frame) {
                 Input::moveTouch(0, Vec2::lerp(from, from + way, float(frame) / kFrames));
                 runFrames();
                 measure(frame);
             }
-            // And while the camera glides on after the finger lets go.
             Input::releaseTouch(0, from + way);
-            for (int frame = 1; frame <= 60; ++frame) {
+            for (int frame = 1; frame <= 30; ++frame) {
                 runFrames();
                 measure(kFrames + frame);
             }
@@ -551,8 +555,7 @@ TEST_P(MapShapeJourney, ThePlacesMarkersStandStillOnceTheCameraStops) {
 }
 
 // The world map's camera eases to a stop after a pinch, its last frames moving the map by hundredths of a pixel: the
-// markers stand still through them, as a search anew at each such move could tip a tie between two ways and hide a
-// name, or show one, with nothing seen to move.
+// markers follow the map by as little, and no name hides or shows with nothing seen to move.
 TEST_P(MapShapeJourney, TheWorldMapsMarkersStandStillAsItsCameraEasesToAStop) {
     startAs("veteran");
     tap("StatsPanel/backButton");
@@ -564,7 +567,13 @@ TEST_P(MapShapeJourney, TheWorldMapsMarkersStandStillAsItsCameraEasesToAStop) {
     const auto before = placesAsTheyStand();
     runFrames(20);
     ASSERT_NE(Camera::main()->transform()->position(), camera) << "the camera has stopped: nothing is looked at";
-    EXPECT_EQ(placesAsTheyStand(), before);
+    const auto after = placesAsTheyStand();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, place] : before) {
+        ASSERT_TRUE(after.contains(name)) << name;
+        EXPECT_LE((after.at(name).first - place.first).length(), 1) << name << " moves more than the map";
+        EXPECT_EQ(after.at(name).second, place.second) << name << "'s name hides or shows";
+    }
     saveShot(format("MapGlobal_zoomed_in_{0}", GetParam().name));
 }
 
@@ -602,10 +611,9 @@ TEST_P(MapShapeJourney, ARivalsMarkerLiesOnNoPlacesMarkerAsItSails) {
     }
 }
 
-/// Each region brought by the side buttons on the world map: the one whose island goes to the screen's left edge steps
-/// aside from the buttons and their countdown rings by no more than its size, its name giving way, or hides whole. A
-/// region's name stands well below its shield and keeps on the screen alone, without the shield.
-TEST_P(MapShapeJourney, AWorldMapMarkerByTheSideButtonsStandsClearOfThemOrHides) {
+/// Each region brought by the side buttons on the world map: its marker stays over its region, and the buttons and
+/// their countdown rings are drawn over it and take the touches there.
+TEST_P(MapShapeJourney, AWorldMapMarkerByTheSideButtonsStaysOverItsRegionUnderThem) {
     startAs("veteran");
     tap("StatsPanel/backButton");
     waitForScreen("GlobalMapScreen");

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/map/labels/Label.h"
@@ -37,6 +38,8 @@ inline constexpr const char* kPassing[] = {"NotificationQueue/", "TauntBubble/"}
 struct Picture {
     Rect box;
     std::string what;
+    /// Whether a touch there goes to it.
+    bool takesTouches = true;
 };
 
 /// Whether a picture shows on the screen, solid enough to hide what lies under it, whether it takes touches or not; a
@@ -114,7 +117,7 @@ inline List<Picture> controlPictures(const Ref<SceneObject>& markers) {
         }
         const Rect box = picture->rectTransform()->screenRect().intersection({0, 0, screen.x, screen.y});
         if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
-            controls.push_back({box, picture->object()->path()});
+            controls.push_back({box, picture->object()->path(), picture->raycastTarget()});
         }
     }
     return controls;
@@ -186,32 +189,23 @@ inline Vec2 islandOf(const Labels::Label& marker) {
     return Vec2::max(Vec2(), Vec2::min(at, Screen::size()));
 }
 
-/// One line for each place's marker that stands further from its island than its own size, across or along: it reads
-/// as the marker of whatever island it stands by, and a tap on the island it marks finds nothing there.
-inline List<std::string> markersAwayFromTheirIslands() {
+/// One line for each marker that shows away from its object's point on the screen, as far towards it as its range
+/// allows: it reads as the marker of whatever stands where it went, and a tap on its own island finds nothing there. An
+/// arrow stands at the screen's edge.
+inline List<std::string> markersAwayFromTheirObjects() {
     List<std::string> faults;
     for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
         const auto* arrow = dynamic_cast<const Labels::LabelWithPointer*>(marker.get());
-        if (!marker->object()->activeInHierarchy() || marker->givesWay() || marker->moves() ||
-            !marker->isInScreenRange() || (arrow && arrow->isPointerMode())) {
+        if (!marker->object()->activeInHierarchy() || !marker->sharesTheMap() || (arrow && arrow->isPointerMode()) ||
+            marker->shownPictures().empty()) {
             continue;
         }
-        // Its own size is that of all it takes taps by: a finger finds those, shown or not.
-        std::optional<Rect> box;
-        for (const Rect& picture : marker->shownPictures()) {
-            box = box ? box->united(picture) : picture;
-        }
-        // One past the screen's edge, with no name to keep on it, shows nothing.
-        if (!box || !meet(*box, Rect{Vec2(), Screen::size()})) {
-            continue;
-        }
-        const Vec2 island = islandOf(*marker);
-        const Vec2 away{std::max({box->xMin() - island.x, island.x - box->xMax(), 0.0f}),
-                        std::max({box->yMin() - island.y, island.y - box->yMax(), 0.0f})};
-        if (away.x > box->width + kDepthPixels || away.y > box->height + kDepthPixels) {
-            faults.push_back(format("{0}'s marker stands {1},{2} pixels from its island, beyond its own size {3}x{4}",
-                                    marker->object()->name(), int(std::lround(away.x)), int(std::lround(away.y)),
-                                    int(std::lround(box->width)), int(std::lround(box->height))));
+        const Ref<RectTransform> container = RectTransform::of(marker->object()->parent());
+        const Vec2 pixelsPerUnit = container->screenRect().size() / container->size();
+        if (const Vec2 away = (marker->anchoredPosition() - marker->projectedPosition()) * pixelsPerUnit;
+            away.length() > 1) {
+            faults.push_back(format("{0}'s marker stands {1},{2} pixels from its object", marker->object()->name(),
+                                    int(std::lround(away.x)), int(std::lround(away.y))));
         }
     }
     return faults;
@@ -242,90 +236,41 @@ inline List<std::pair<Ref<Labels::Label>, Vec2>> islandsOnScreen() {
     return islands;
 }
 
-/// How far a point lies from a box: nothing inside it.
-inline float distanceOf(const Rect& box, Vec2 point) {
-    return Vec2::max(Vec2::max(box.min() - point, point - box.max()), Vec2()).length();
-}
-
-/// Within this many screen pixels of its island a marker stands by it, whatever else is as near: in a far view two
-/// islands stand so close that one marker lies over both.
-inline constexpr float kByItsIslandPixels = 8;
-
-/// One line for each place's marker that stands nearer to another place's island than to its own, or over it: it
-/// reads as that island's marker.
-inline List<std::string> markersNearerOtherIslands() {
-    const auto islands = islandsOnScreen();
+/// One line for each rival ship's taunt that shows over a place's marker: it hides while it does. A site's own taunt
+/// covers what lies under it a moment, as a tooltip does.
+inline List<std::string> tauntsOverPlaces(const List<std::pair<Ref<Labels::Label>, List<Picture>>>& markers) {
     List<std::string> faults;
-    for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
-        if (!marker->object()->activeInHierarchy() || marker->givesWay() || marker->moves() || !byItsIsland(*marker) ||
-            !marker->isInScreenRange()) {
-            continue;
-        }
-        std::optional<Rect> box;
-        for (const Rect& picture : marker->shownPictures()) {
-            box = box ? box->united(picture) : picture;
-        }
-        if (!box || !meet(*box, Rect{Vec2(), Screen::size()})) {
-            continue;
-        }
-        const float own = distanceOf(*box, islandOf(*marker));
-        if (own <= kByItsIslandPixels) {
-            continue;
-        }
-        for (const auto& [other, island] : islands) {
-            if (other != marker && distanceOf(*box, island) + kDepthPixels < own) {
-                faults.push_back(format("{0}'s marker stands {1} pixels from {2}'s island and {3} from its own",
-                                        marker->object()->name(), int(std::lround(distanceOf(*box, island))),
-                                        other->object()->name(), int(std::lround(own))));
-            }
-        }
-    }
-    return faults;
-}
-
-/// One line for each rival's taunt over the map that lies on a marker, its captain's too, on another taunt or on a
-/// control over the map: it hides the name under it, and one under a button is cut and takes the button's taps.
-inline List<std::string> tauntsOverOthers(const List<std::pair<Ref<Labels::Label>, List<Picture>>>& markers,
-                                          const List<Picture>& controls) {
-    List<std::pair<Ref<Labels::Label>, Rect>> taunts;
     for (const Ref<TauntBubble>& bubble : SceneObject::findAllOfType<TauntBubble>()) {
         const Ref<Labels::Label> captain = bubble->object()->getComponentInParent<Labels::Label>();
-        if (captain && bubble->object()->activeInHierarchy() && bubble->boxBesideItsCaptain() &&
-            CanvasGroup::alphaOf(*bubble->object()) >= kSolid) {
-            taunts.push_back({captain, bubble->rectTransform()->screenRect()});
+        if (!captain || !captain->moves() || !bubble->object()->activeInHierarchy() || !bubble->boxBesideItsCaptain() ||
+            CanvasGroup::alphaOf(*bubble->object()) < kSolid) {
+            continue;
         }
-    }
-    List<std::string> faults;
-    const auto add = [&](const Labels::Label& captain, const std::string& what, const Rect& both) {
-        faults.push_back(format("{0}'s taunt lies on {1} at {2},{3} {4}x{5} pixels", captain.object()->name(), what,
-                                int(std::lround(both.x)), int(std::lround(both.y)), int(std::lround(both.width)),
-                                int(std::lround(both.height))));
-    };
-    for (int one = 0; one < taunts.count(); ++one) {
-        const auto& [captain, box] = taunts[one];
+        const Rect box = bubble->rectTransform()->screenRect();
         for (const auto& [marker, pictures] : markers) {
             for (const Picture& picture : pictures) {
-                if (const std::optional<Rect> both = meet(box, picture.box)) {
-                    add(*captain, picture.what, *both);
+                if (const std::optional<Rect> both = meet(box, picture.box); both && !marker->moves()) {
+                    faults.push_back(format("{0}'s taunt lies on {1} at {2},{3} {4}x{5} pixels",
+                                            captain->object()->name(), picture.what, int(std::lround(both->x)),
+                                            int(std::lround(both->y)), int(std::lround(both->width)),
+                                            int(std::lround(both->height))));
                 }
             }
         }
-        for (const Picture& control : controls) {
-            if (const std::optional<Rect> both = meet(box, control.box)) {
-                add(*captain, control.what, *both);
-            }
-        }
-        for (int other = one + 1; other < taunts.count(); ++other) {
-            if (const std::optional<Rect> both = meet(box, taunts[other].second)) {
-                add(*captain, taunts[other].first->object()->name() + "'s taunt", *both);
-            }
-        }
     }
     return faults;
 }
 
-/// One line for each picture of a marker of the map, its name plate above all, that lies on a picture of another marker
-/// or on a control over the map: of the two, the eye reads one, and a finger finds one. The same of the rivals' taunts.
+/// Whether a touch at the point reaches the marker rather than what covers it.
+inline bool touchReaches(Vec2 point, const Labels::Label& marker) {
+    const Ref<SceneObject> hit = EventSystem::current().raycast(point).object;
+    return hit && (hit == marker.object() || hit->isChildOf(marker.object()));
+}
+
+/// One line for each marker that the rule of the map lets lie on another: a shown name plate on another place's shield
+/// or plate, a rival ship's marker or taunt on a place's marker, an arrow on a marker that shows; and each marker away
+/// from its object. Places' shields may lie on each other, and the controls over the map cover the markers: a marker
+/// under a control that takes touches takes none there.
 inline List<std::string> markersOverOthers() {
     Canvas::forceUpdateCanvases();
     const auto markers = markerPictures();
@@ -334,31 +279,53 @@ inline List<std::string> markersOverOthers() {
     }
     const List<Picture> controls = controlPictures(markers.front().first->object()->parent());
     List<std::string> faults = platesAwayFromTheirShields();
-    faults.append(markersAwayFromTheirIslands());
-    faults.append(markersNearerOtherIslands());
-    faults.append(tauntsOverOthers(markers, controls));
+    faults.append(markersAwayFromTheirObjects());
+    faults.append(tauntsOverPlaces(markers));
     const auto add = [&](const Picture& mine, const Picture& theirs, const Rect& both) {
         faults.push_back(format("{0} lies on {1} at {2},{3} {4}x{5} pixels", mine.what, theirs.what,
                                 int(std::lround(both.x)), int(std::lround(both.y)), int(std::lround(both.width)),
                                 int(std::lround(both.height))));
     };
+    const auto isArrow = [](const Labels::Label& marker) {
+        const auto* arrow = dynamic_cast<const Labels::LabelWithPointer*>(&marker);
+        return arrow && arrow->isPointerMode();
+    };
+    const auto isPlate = [](const Picture& picture) { return text::endsWith(picture.what, "name plate"); };
+    const auto isPlace = [&](const Labels::Label& marker) { return !marker.moves() && !isArrow(marker); };
     for (int first = 0; first < markers.count(); ++first) {
-        for (const Picture& mine : markers[first].second) {
-            for (int second = first + 1; second < markers.count(); ++second) {
-                const bool places = !markers[first].first->moves() && !markers[second].first->moves();
+        const Labels::Label& one = *markers[first].first;
+        for (int second = 0; second < markers.count(); ++second) {
+            const Labels::Label& other = *markers[second].first;
+            if (first == second || !one.sharesTheMap() || !other.sharesTheMap()) {
+                continue;
+            }
+            const bool places = isPlace(one) && isPlace(other);
+            // What the lower of the two must not lie on: a place's plate on the other place, a ship on a place, an
+            // arrow on anything but an arrow.
+            const bool lower = places || (one.moves() && isPlace(other)) || (isArrow(one) && !isArrow(other));
+            for (const Picture& mine : markers[first].second) {
+                if (!lower || (places && !isPlate(mine))) {
+                    continue;
+                }
                 for (const Picture& theirs : markers[second].second) {
-                    const bool names =
-                        text::endsWith(mine.what, "name plate") && text::endsWith(theirs.what, "name plate");
+                    const bool bothPlates = places && isPlate(theirs);
+                    if (bothPlates && second < first) {
+                        continue;
+                    }
                     if (const std::optional<Rect> both = meet(mine.box, theirs.box)) {
                         add(mine, theirs, *both);
-                    } else if (places && names && tooNear(mine.box, theirs.box)) {
+                    } else if (bothPlates && tooNear(mine.box, theirs.box)) {
                         faults.push_back(format("{0} meets {1} edge to edge", mine.what, theirs.what));
                     }
                 }
             }
+        }
+        for (const Picture& mine : markers[first].second) {
             for (const Picture& control : controls) {
-                if (const std::optional<Rect> both = meet(mine.box, control.box)) {
-                    add(mine, control, *both);
+                if (const std::optional<Rect> both = meet(mine.box, control.box);
+                    both && control.takesTouches && touchReaches(both->center(), one)) {
+                    faults.push_back(format("{0} takes touches over {1} at {2},{3}", mine.what, control.what,
+                                            int(std::lround(both->x)), int(std::lround(both->y))));
                 }
             }
         }

@@ -59,8 +59,8 @@ constexpr char kBoosterScreen[] = "BoosterScreen";
 /// Of each window, the first so many distinct controls; a list's rows repeat the same few.
 constexpr int kMostTapsPerWindow = 24;
 constexpr char kWorldMap[] = "GlobalMapScreen";
-/// Long enough for the markers of a map just entered, or of a screen that changed its shape, to have glided clear.
-constexpr float kMarkersSettleSeconds = 2;
+/// Long enough for the markers of a map just entered, or of a screen that changed its shape, to have faded in or out.
+constexpr float kMarkersSettleSeconds = 1;
 
 /// The shapes that a map is looked at in: a tablet's, a desktop window's, and a wide phone's, where the places' markers
 /// meet the screen's buttons.
@@ -69,30 +69,7 @@ struct ScreenShape {
     int width;
     int height;
 };
-/// The camera's moves from the view that a map opens at, one after another: a drag of this share of the screen's height
-/// each way, and back.
-struct Pan {
-    const char* name;
-    Vec2 way;
-};
-constexpr Pan kPans[] = {
-    {"panned east", {-1, 0}}, {"panned west", {2, 0}}, {"panned north", {-1, -1}}, {"panned south", {0, 2}}};
-constexpr float kPanShare = 0.4f;
 constexpr float kPanSeconds = 0.6f;
-/// A pinch that brings the map close, where the places' plates grow.
-constexpr float kZoomIn = 1.5f;
-/// Where each place is brought in turn, as a share of the screen from its lower left corner: under the buttons by the
-/// top bar's right end (the free gift's among them), by its left end, beside the side buttons, over the navigation bar
-/// and by its right end, where the names have to make way.
-struct Corner {
-    const char* name;
-    Vec2 at;
-};
-constexpr Corner kCorners[] = {{"top right", {0.95f, 0.66f}},
-                               {"top left", {0.1f, 0.85f}},
-                               {"left", {0.06f, 0.45f}},
-                               {"bottom", {0.5f, 0.1f}},
-                               {"bottom right", {0.9f, 0.12f}}};
 constexpr ScreenShape kScreenShapes[] = {{"tablet", 1024, 768}, {"desktop", 1280, 720}, {"phone", 1560, 720}};
 
 /// Buttons that the walk leaves alone: the ways out, which it takes itself, and those that leave the game or restart it
@@ -634,29 +611,24 @@ protected:
         }
     }
 
-    /// In each shape, as the map opens, panned a way to each side, brought close, and with each place brought under the
-    /// controls, once the markers have settled.
+    /// In each shape as the map opens, with the real state's own markers, ships and taunts; and in the first shape
+    /// with the top bar's tooltip over them, and after the clan's menu has come and gone over them. Every other view of
+    /// every map, at every shape and in every language, is a function of the camera alone, which the table of the
+    /// markers' placement looks at without a game.
     void lookAtTheMarkers(const std::string& map) {
         for (const ScreenShape& shape : kScreenShapes) {
+            if (_onlyAsItOpens && &shape != &kScreenShapes[0]) {
+                break;
+            }
             resizeScreen(shape.width, shape.height);
             runSeconds(kMarkersSettleSeconds);
             lookAtTheMarkersNow(map + ", " + shape.name + ", as it opens");
             saveShot(shotName("Map_" + GetParam() + "_" + map + "_" + shape.name));
-            lookAtTheMarkersUnderATooltip(map + ", " + shape.name);
-            openAndCloseTheClanMenu();
-            lookAtTheMarkersNow(map + ", " + shape.name + ", after the clan's menu");
-            const Vec2 middle = Screen::size() / 2;
-            const float reach = Screen::size().y * kPanShare;
-            for (const Pan& pan : kPans) {
-                dragBetween(middle - pan.way * reach / 2, middle + pan.way * reach / 2, kPanSeconds);
-                runSeconds(kMarkersSettleSeconds);
-                lookAtTheMarkersNow(map + ", " + shape.name + ", " + pan.name);
+            if (&shape == &kScreenShapes[0] && !_onlyAsItOpens) {
+                lookAtTheMarkersUnderATooltip(map + ", " + shape.name);
+                openAndCloseTheClanMenu();
+                lookAtTheMarkersNow(map + ", " + shape.name + ", after the clan's menu");
             }
-            pinchTheMiddle(kZoomIn);
-            runSeconds(kMarkersSettleSeconds);
-            lookAtTheMarkersNow(map + ", " + shape.name + ", zoomed in");
-            pinchTheMiddle(1 / kZoomIn);
-            bringEachPlaceUnderTheControls(map + ", " + shape.name);
         }
         resizeScreen(kScreenShapes[0].width, kScreenShapes[0].height);
     }
@@ -787,62 +759,6 @@ protected:
         return text::replace(text::replace(view, ", ", "_"), " ", "_");
     }
 
-    /// Each place's marker dragged, with the map, under each group of the controls over the map, as far as the camera
-    /// goes: the marker and its plate make way for them, and the others that stand near.
-    void bringEachPlaceUnderTheControls(const std::string& view) {
-        List<std::string> places;
-        for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
-            if (marker->object()->activeInHierarchy() && !marker->moves() && !marker->shownPictures().empty()) {
-                places.push_back(marker->object()->name());
-            }
-        }
-        for (const std::string& place : places) {
-            for (const Corner& corner : kCorners) {
-                const Ref<Labels::Label> marker = placeMarker(place);
-                if (!marker) {
-                    break;
-                }
-                const auto container = RectTransform::of(marker->object()->parent());
-                const Rect area = container->screenRect();
-                const Vec2 at = area.min() + marker->projectedPosition() * area.size() / container->size();
-                const Vec2 middle = Screen::size() / 2;
-                dragBetween(middle, middle + corner.at * Screen::size() - at, kPanSeconds);
-                runSeconds(kMarkersSettleSeconds);
-                lookAtTheMarkersNow(view + ", " + place + " " + corner.name);
-            }
-        }
-    }
-
-    static Ref<Labels::Label> placeMarker(const std::string& name) {
-        for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
-            if (marker->object()->name() == name && marker->object()->activeInHierarchy()) {
-                return marker;
-            }
-        }
-        return nullptr;
-    }
-
-    /// Two fingers that spread from the middle of the screen, or close towards it; on a marker as well, whose touches
-    /// move the map.
-    void pinchTheMiddle(float factor) {
-        constexpr float kSpread = 60;
-        constexpr int kFrames = 12;
-        const Vec2 middle = Screen::size() / 2;
-        const Vec2 arm(kSpread, 0);
-        Input::pressTouch(0, middle - arm);
-        Input::pressTouch(1, middle + arm);
-        runFrames();
-        for (int frame = 1; frame <= kFrames; ++frame) {
-            const Vec2 reach = arm * (1 + (factor - 1) * float(frame) / kFrames);
-            Input::moveTouch(0, middle - reach);
-            Input::moveTouch(1, middle + reach);
-            runFrames();
-        }
-        Input::releaseTouch(0, middle - arm * factor);
-        Input::releaseTouch(1, middle + arm * factor);
-        runFrames();
-    }
-
     /// The places' markers that hide, or whose name plates do, each with what of it hides.
     static std::set<std::string> placesGivingWay() {
         std::set<std::string> hidden;
@@ -894,6 +810,8 @@ protected:
     }
 
     std::set<std::string> _faultsSeen;
+    /// Whether the markers are looked at only as each map opens, in the first shape.
+    bool _onlyAsItOpens = false;
     int _taps = 0;
     int _depth = 1;
     std::set<std::string> _viewsWalked;
@@ -920,12 +838,13 @@ TEST_P(Walk, ShowsTheMarkersOfEveryMapApart) {
 INSTANTIATE_TEST_SUITE_P(From, Walk, testing::ValuesIn(realStateNames()),
                          [](const auto& state) { return state.param; });
 
-/// The same look at every map in each finished language, whose names are the longest at the newcomer's first
-/// places and at the veteran's, which carry the hard mode's mark and their counts. The parameter is a state and a
-/// locale, apart by a space.
+/// A look at every map in each finished language as it opens, with the names that the newcomer's first places and the
+/// veteran's show, which carry the hard mode's mark and their counts. The parameter is a state and a locale, apart by a
+/// space.
 class MarkersInEachLanguage : public Walk {};
 
 TEST_P(MarkersInEachLanguage, ShowsTheMarkersOfEveryMapApart) {
+    _onlyAsItOpens = true;
     const List<std::string> stateAndLocale = text::split(GetParam(), ' ');
     startIn(*this, realState(stateAndLocale[0]), stateAndLocale[1]);
     ASSERT_TRUE(settle("the start"));

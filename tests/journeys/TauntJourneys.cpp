@@ -1,6 +1,7 @@
 // The rivals' taunts on the map, as the map gives way to another screen.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,8 @@
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/chat/taunts/ITauntMessageModel.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/chat/taunts/TauntMessenger.h"
@@ -25,7 +28,6 @@ namespace {
 
 using standin::Json;
 
-constexpr char kRivalsTaunt[] = "Ahoy! Mind the paintwork.";
 constexpr int kFramesOfAChange = 600;
 
 class TauntJourney : public Journey {
@@ -98,27 +100,55 @@ TEST_F(TauntJourney, ATauntDueAsTheChestScreenReplacesTheMapWaitsForTheMap) {
     waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; }, 60);
     pressBack();
     waitUntil([&] { return screenName() == "sc_region_1" && topWindowName().empty(); });
-    waitUntil([&] { return showsText(kRivalsTaunt); });
-    EXPECT_FALSE(shownBubbles().empty());
+    waitUntil([&] { return !shownBubbles().empty(); });
 }
 
-// The rivals taunt over a map full of markers, in each shape of the screen: each bubble stands aside from the names,
-// from the buttons beside the map and from the other bubbles, as the markers do.
-TEST_F(TauntJourney, ATauntStandsClearOfTheMarkersTheControlsAndTheOtherTaunts) {
+/// How far a bubble's tail stands from its captain's portrait, in the interface's units: the gap the bubble opens at.
+constexpr float kTailGapUnits = 30;
+
+/// One line for each bubble over the map that stands further from its captain than its tail's gap: its tail points at
+/// whatever stands between.
+List<std::string> tailsAwayFromTheirCaptains() {
+    List<std::string> faults;
+    for (const Ref<TauntBubble>& bubble : SceneObject::findAllOfType<TauntBubble>()) {
+        if (!bubble->object()->activeInHierarchy() || !bubble->boxBesideItsCaptain()) {
+            continue;
+        }
+        const Ref<RectTransform> rect = bubble->rectTransform();
+        const Rect box = rect->screenRect();
+        const Rect captain = RectTransform::of(bubble->object()->parent())->screenRect();
+        const float pixelsPerUnit = box.height / (rect->rect().height * std::abs(rect->localScale().y));
+        const Vec2 away = Vec2::max(Vec2::max(captain.min() - box.max(), box.min() - captain.max()), Vec2());
+        if (away.length() > kTailGapUnits * pixelsPerUnit + 2) {
+            faults.push_back(format("{0}'s bubble stands {1} pixels from its captain",
+                                    bubble->object()->parent()->path(), int(away.length())));
+        }
+    }
+    return faults;
+}
+
+// The rivals taunt over a map full of markers, in each shape of the screen: a bubble that would lie on a place's marker
+// hides until its captain has sailed clear, and each bubble's tail points at its captain.
+TEST_F(TauntJourney, ARivalsTauntShowsOnlyClearOfThePlacesMarkersWithItsTailAtItsCaptain) {
     delayShipTaunts(1);
     start();
     for (const Vec2 shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1560, 720)}) {
         SCOPED_TRACE(format("{0}x{1}", int(shape.x), int(shape.y)));
         resizeScreen(int(shape.x), int(shape.y));
-        waitUntil([&] { return shownBubbles().count() >= 2; }, 120);
-        // Grown from nothing, and glided aside.
+        // A bubble whose captain sails over a place hides with it: as they sail on, one shows.
+        waitUntil(
+            [&] {
+                return shownBubbles().any(
+                    [](const Ref<TauntBubble>& bubble) { return CanvasGroup::alphaOf(*bubble->object()) >= 1; });
+            },
+            120);
+        // Grown from nothing.
         runSeconds(0.5f);
         Canvas::forceUpdateCanvases();
         const auto markers = MapMarkers::markerPictures();
         ASSERT_FALSE(markers.empty());
-        EXPECT_THAT(MapMarkers::tauntsOverOthers(
-                        markers, MapMarkers::controlPictures(markers.front().first->object()->parent())),
-                    testing::IsEmpty());
+        EXPECT_THAT(MapMarkers::tauntsOverPlaces(markers), testing::IsEmpty());
+        EXPECT_THAT(tailsAwayFromTheirCaptains(), testing::IsEmpty());
         saveShot(format("taunts_{0}x{1}", int(shape.x), int(shape.y)));
     }
 }

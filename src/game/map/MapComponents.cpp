@@ -7,6 +7,7 @@
 #include "game/map/buttons/MapButtons.h"
 #include "game/map/camera/GlobalMapCameraController.h"
 #include "game/map/camera/PlaneCameraController.h"
+#include "game/map/labels/LabelsLayer.h"
 #include "game/map/labels/PlainLabels.h"
 #include "game/map/labels/PointerLabels.h"
 #include "game/map/region/RegionPresenter.h"
@@ -26,9 +27,9 @@ void installMapComponents() {
     ComponentClasses::add<GlobalMapInputHandler, PlaneCameraController, GlobalMapCameraController>();
     ComponentClasses::add<MapSceneObject, Fake_Ship, ObjectsPool, SeaRoute>();
     ComponentClasses::add<ShipPool, ShipAgent, ShipData, ShipSailsController>();
-    ComponentClasses::add<IconMaterialWrapper, Labels::ClampArea, Labels::Encounter, Labels::Boss, Labels::PvPBuilding,
-                          Labels::PvPBuildingMini, Labels::Chest, Labels::Region, Labels::Weekly, Labels::Ship,
-                          Labels::PvPShip>();
+    ComponentClasses::add<IconMaterialWrapper, Labels::ClampArea, Labels::LabelsLayer, Labels::Encounter, Labels::Boss,
+                          Labels::PvPBuilding, Labels::PvPBuildingMini, Labels::Chest, Labels::Region, Labels::Weekly,
+                          Labels::Ship, Labels::PvPShip>();
 }
 
 } // namespace tw

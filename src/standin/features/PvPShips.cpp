@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace tw::standin {
 namespace {
@@ -16,6 +18,13 @@ bool isUnlocked(const Call& call, const Json& group) {
             return false;
     }
     return true;
+}
+
+/// The lines that the rivals' captains taunt with, one each by their id: players choose their own, and seldom the same.
+constexpr const char* kRivalLines[] = {"ahoy", "fish", "nap", "swim"};
+
+std::string lineOf(const std::string& rival) {
+    return kRivalLines[static_cast<std::size_t>(std::stoi(rival)) % std::size(kRivalLines)];
 }
 
 /// A ship is named after its region and its captain, so no captain has two in one region.
@@ -48,7 +57,7 @@ void launchGroup(Call& call, const std::string& id, const Json& group) {
             if (!ships.contains(rival) && !sailsIn(call, rival, region)) {
                 ships[rival] = {{"user_id", std::stoi(rival)},
                                 {"region_id", region},
-                                {"message", "ahoy"},
+                                {"message", lineOf(rival)},
                                 {"team", rivalTeam(call, rival)}};
                 break;
             }

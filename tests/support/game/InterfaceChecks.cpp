@@ -23,6 +23,7 @@
 #include "game/gui/core/localized/GUIFontLocalized.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/views/GUIDialog.h"
+#include "game/map/labels/Label.h"
 #include "support/engine/EngineTest.h"
 
 #include <algorithm>
@@ -658,8 +659,15 @@ bool takenByEither(Vec2 point, const ShownControl& one, const ShownControl& othe
 
 /// Where two controls, of which neither holds the other, reach into each other's pictures with no solid picture on the
 /// way from either up to what they share that would hide the other; nothing where they do not.
+/// Whether the control is a marker of the map, or part of one: the map's own rule says where those may lie on each
+/// other, and the controls over the map cover them and take the touches there.
+bool isMapMarker(const Shown& control) {
+    return control.object->getComponentInParent<Labels::Label>() != nullptr;
+}
+
 std::optional<Rect> liesOver(const ShownControl& one, const ShownControl& other) {
-    if (one.control.object->isChildOf(other.control.object) || other.control.object->isChildOf(one.control.object)) {
+    if (one.control.object->isChildOf(other.control.object) || other.control.object->isChildOf(one.control.object) ||
+        isMapMarker(one.control) || isMapMarker(other.control)) {
         return std::nullopt;
     }
     // Apart from any common ancestor, as a window over the map, each is hidden by what lies on its way to the root.

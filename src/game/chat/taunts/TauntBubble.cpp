@@ -76,7 +76,6 @@ void TauntBubble::place() {
     const Vec3 flip{mirrored ? -1.0f : 1.0f, hanging ? -1.0f : 1.0f, 1};
     rect->setAnchors(corner, corner);
     _home = {mirrored ? kGap : -kGap, 0};
-    _aside = Vec2();
     rect->setAnchoredPosition(_home);
     rect->setLocalScale(flip);
     _text->transform()->setLocalScale(flip);
@@ -118,26 +117,11 @@ void TauntBubble::standInPlace() {
     }
 }
 
-void TauntBubble::standAside(Vec2 pixels) {
-    if (_place || (pixels - _aside).length() <= kStillness) {
-        return;
-    }
-    _aside = pixels;
-    keepOnScreen();
-}
-
-void TauntBubble::giveWay(bool giving) {
-    const Ref<CanvasGroup> group = object()->getOrAddComponent<CanvasGroup>();
-    group->setAlpha(giving ? 0 : 1);
-    group->setBlocksRaycasts(!giving);
-}
-
 std::optional<Rect> TauntBubble::boxBesideItsCaptain() const {
     if (_place || !isActive()) {
         return std::nullopt;
     }
-    const Rect drawn = rectTransform()->screenRect();
-    return Rect{drawn.min() - _aside, drawn.size()};
+    return rectTransform()->screenRect();
 }
 
 // As the map's name plates do: where the bubble would reach past an edge, it slides back by as much, on each axis.
@@ -151,7 +135,7 @@ void TauntBubble::keepOnScreen() {
         return;
     }
     const Vec2 pixelsPerUnit = drawn.size() / units;
-    const Vec2 wanted = GUIUtils::homeOnScreen(_home + _aside / pixelsPerUnit, placed, drawn, pixelsPerUnit);
+    const Vec2 wanted = GUIUtils::homeOnScreen(_home, placed, drawn, pixelsPerUnit);
     if ((wanted - placed).length() > kStillness) {
         rect->setAnchoredPosition(wanted);
     }

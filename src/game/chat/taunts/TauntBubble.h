@@ -23,11 +23,9 @@ class TauntBubble : public GUIView {
     /// An area to the right of the captain, on the same canvas, in which the bubble stands with its tail towards them;
     /// none puts it back beside its captain.
     void standIn(const Ref<RectTransform>& place);
-    /// Beside its captain, so far aside in screen pixels: its captain's view keeps it clear of what stands around it.
-    void standAside(Vec2 pixels);
-    /// Shows nothing and takes no tap while there is no room for it near its captain, or shows again.
-    void giveWay(bool giving);
-    /// Its box on the screen as it stands beside its captain, before it stands aside; none in a place of its own.
+    /// Whether it shows beside its captain, rather than in a place of its own.
+    bool besideItsCaptain() const { return !_place && isActive(); }
+    /// Its box on the screen as it stands beside its captain; none in a place of its own.
     std::optional<Rect> boxBesideItsCaptain() const;
 
 protected:
@@ -48,8 +46,6 @@ private:
     Ref<RectTransform> _place;
     /// Where `place` stood the bubble, beside its captain; it slides from there only as far as the screen asks.
     Vec2 _home;
-    /// How far it stands aside from there, in screen pixels.
-    Vec2 _aside;
 };
 
 } // namespace tw

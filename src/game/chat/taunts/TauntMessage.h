@@ -35,6 +35,9 @@ struct TauntMessageData : virtual Object {
     std::optional<DateTime> replayAtTime;
     /// The bubble stamps it, with `Utils::currentUTCTime`.
     std::optional<DateTime> shownTime;
+    /// Until when the line is said, once it is handed out: its delay and its bubble's time. Another source with the
+    /// same line waits until then, so that two rivals never say it at once.
+    std::optional<DateTime> saidUntil;
 
     /// Nothing when the catalogue lacks the message.
     std::optional<std::string> localeId() const;

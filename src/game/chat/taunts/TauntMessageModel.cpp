@@ -218,15 +218,32 @@ Ptr<TauntMessageData> TauntMessageModel::nextMessage(MessageSource type, const s
     }
 
     const int wait = getScheduleTimer(type, *message);
+    if (const std::optional<DateTime> busy = lineSaidUntil(type, *message); wait < 1 && busy) {
+        setClosestUpdateTime(type, std::max(1, secondsUntil(*busy)));
+        return nullptr;
+    }
     if (wait < 1) {
         showDelay = getTimeout(settings()->delay, type);
         kind(type).betwixt = 0; // the next pause is drawn anew
+        message->saidUntil = _clock->utcNow().addSeconds(std::max(showDelay, 0) + showTime());
         return message;
     }
     if (wait != InfiniteTimeout) {
         setClosestUpdateTime(type, wait);
     }
     return nullptr;
+}
+
+std::optional<DateTime> TauntMessageModel::lineSaidUntil(MessageSource type, const TauntMessageData& message) const {
+    std::optional<DateTime> until;
+    const DateTime now = _clock->utcNow();
+    for (const Ptr<TauntMessageData>& other : _kinds[static_cast<int>(type)].messages) {
+        if (other.get() != &message && other->messageId == message.messageId && other->saidUntil &&
+            *other->saidUntil > now) {
+            until = std::max(until, other->saidUntil);
+        }
+    }
+    return until;
 }
 
 void TauntMessageModel::setClosestUpdateTime(MessageSource type, int seconds) {

@@ -67,6 +67,8 @@ private:
     int getTimeout(const StringMap<List<int>>& timeouts, MessageSource type);
     int getScheduleTimer(MessageSource type, TauntMessageData& message);
     void setClosestUpdateTime(MessageSource type, int seconds);
+    /// Until when another source of the kind says the same line, if one does now.
+    std::optional<DateTime> lineSaidUntil(MessageSource type, const TauntMessageData& message) const;
     int secondsUntil(DateTime time) const;
 
     Ptr<IScheduler> _scheduler;

@@ -4,7 +4,6 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Rect.h"
 #include "game/map/camera/GlobalMapInputHandler.h"
-#include "game/map/labels/WayClear.h"
 
 namespace tw {
 
@@ -47,12 +46,22 @@ private:
 
 namespace Labels {
 
-/// A marker that follows a scene object over the map. Its anchor is the bottom left corner of the labels' container.
+class LabelsLayer;
+struct MarkerBoxes;
+struct MarkerShows;
+
+/// A marker that follows a scene object over the map. Its anchor is the bottom left corner of the labels' container:
+/// it stands over its object's point on the screen, and never moves to make room. Where it lies on another marker, the
+/// lower one hides instead (`LabelsLayer`); the controls over the map are drawn over it and take the taps there.
 class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     TW_CLASS(Label, GlobalMapInputRedirect);
 
     /// Below this field of view the map counts as zoomed in.
     static constexpr float CameraFOVCloseThreshold = 23;
+    /// A part that hid stays hidden at least this long, so that a ship sailing along a name does not make it flicker.
+    static constexpr float HideSeconds = 0.5f;
+    /// How long a part that shows again takes to fade in; it hides at once.
+    static constexpr float FadeSeconds = 0.15f;
 
     Event<const Ref<Label>&> onClick;
     Event<> onVisibleChange;
@@ -72,33 +81,29 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     void click();
     void onPointerClick(PointerEventData&) override { click(); }
 
-    /// A marker under the controls over the map (the top bar's parts, the navigation bar, the screen's own buttons)
-    /// would hide them or be hidden by them: it slides the shortest way clear of them, and of the screen's edges, and
-    /// goes on taking taps there, since a place must stay tappable; a place's marker no further than its own size from
-    /// its island.
-    void keepClearOfControls();
-    /// Whether its object sails about: of two labels that lie on each other, such a one gives way to a place's.
+    /// Projects its object anew and places itself, once its object or the camera moved; an idle map costs only the
+    /// comparisons.
+    void follow();
+    /// Whether its object sails about: its marker hides while it lies on a place's.
     virtual bool moves() const { return false; }
-    /// False while something else places the label, such as the arrows at the screen's edge: that then has it keep
-    /// clear of the controls.
-    virtual bool placesItself() const { return true; }
-    /// While a moving label has no room clear of the others: it shows nothing then, and takes no tap.
-    bool givesWay() const { return _givesWay; }
-    /// While a place's label has no room within its own size of its island: its name plate hides and takes no tap
-    /// until there is, and its shield stays by the island.
-    bool plateGivesWay() const { return _plateGivesWay; }
-    /// While a place's label stands where its last search found no room clear of the labels it gives way to, and took
-    /// a way clear of the controls alone: those then keep clear of it in turn.
-    bool cornered() const { return _cornered; }
-    /// The screen boxes of its pictures that take taps, and of the names it shows, as they stand: without a name plate
-    /// that gives way.
-    List<Rect> shownPictures() const;
-    /// The same where it is going: where it stands, or where it glides to; `pixelsPerUnit` is its container's.
-    List<Rect> picturesWhereItGoes(Vec2 pixelsPerUnit) const;
+    /// Whether it stands as an arrow at the screen's edge, which the clamp area places.
+    virtual bool pointsFromTheEdge() const { return false; }
+    /// Whether it hides where it lies on the map's other markers, and they where they lie on it; the cards of the
+    /// clan war's sea keep apart by their own rules.
+    virtual bool sharesTheMap() const { return true; }
 
-    /// A label follows its object a little way past the screen's edge; its name plate stops at the edge, so that the
-    /// name reads whole for as long as it shows.
-    void keepPlateOnScreen();
+    /// What of it could show, in screen pixels, as it stands: none while it is switched off.
+    std::optional<MarkerBoxes> boxes() const;
+    /// Whether anything it is drawn with changed since it was last asked.
+    bool changedSinceAsked();
+    /// Hides the parts that lie on other markers, or shows them again once they have been hidden long enough.
+    void showOnly(const MarkerShows& shows);
+    /// While its marker is hidden under another: it shows nothing then, and takes no tap.
+    bool givesWay() const { return _wholeHiding.hidden; }
+    /// While its name plate is hidden on another marker: it shows nothing and takes no tap.
+    bool plateGivesWay() const { return _plateHiding.hidden; }
+    /// The screen boxes of its pictures that take taps, and of the names it shows, as they stand.
+    List<Rect> shownPictures() const;
 
 protected:
     /// Shows the state of a map object of the label's kind.
@@ -112,10 +117,16 @@ protected:
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
     /// Whose rival's taunts show beside the label, if any.
     virtual Ref<TauntMessenger> messenger() const { return nullptr; }
-    /// The child that slides back onto the screen: the name plate by default.
+    /// The child that holds the name: the name plate by default.
     virtual const char* plateName() const { return PlateName; }
+    /// Whether the plate slides back onto the screen only along it, where the label stands too near a side for the
+    /// whole name: a place's plate stays under its shield, rather than climb onto it by the screen's lower edge.
+    virtual bool plateStaysUnderItsShield() const { return true; }
     /// What of the plate must stay on the screen, in pixels: its own box, unless parts of it reach out of it.
     virtual Rect plateOnScreen(const RectTransform& plate) const;
+    /// The part that hides as a whole while the marker gives way: the label itself, unless the template's animations
+    /// already drive its opacity.
+    virtual Ref<SceneObject> wholePart() const { return object(); }
 
     /// Gives `shown` back.
     static bool setShown(ObjectArg part, bool shown);
@@ -126,6 +137,8 @@ protected:
     bool isCloseRange() const;
     /// In the container's units, however far off the screen.
     Vec2 targetPosition() const;
+    /// The child that holds the shield, if the label has one.
+    Ref<RectTransform> shield() const;
 
 private:
     /// All that the label's place depends on.
@@ -139,10 +152,39 @@ private:
         bool operator==(const View&) const = default;
     };
 
-    /// Where the label was placed, and where it slid to from there.
-    struct Slide {
-        Vec2 from;
-        Vec2 to;
+    /// What the boxes of its pictures depend on besides its place: the zoom's and the arrow's animations move its
+    /// parts, a new name grows its plate, and a taunt grows beside it.
+    struct Looks {
+        Vec2 at;
+        Vec2 plateAt;
+        Vec3 plateScale;
+        Vec2 plateSize;
+        Vec3 shieldAt;
+        bool active = false;
+        bool pointer = false;
+        std::optional<Vec3> tauntScale;
+        int shownStates = 0;
+
+        bool operator==(const Looks&) const = default;
+    };
+
+    /// What a plate kept on the screen depends on: where the label stands, and the plate's size.
+    struct PlateView {
+        Vec2 at;
+        Vec2 containerSize;
+        Vec2 plateSize;
+        Vec3 plateScale;
+
+        bool operator==(const PlateView&) const = default;
+    };
+
+    /// A part that hides where it lies on another marker, and fades.
+    struct Hiding {
+        /// Whether it lies on another marker, as last measured.
+        bool wanted = false;
+        bool hidden = false;
+        /// When it last lay on another, in unscaled seconds.
+        float since = 0;
     };
 
     static constexpr char PlateName[] = "Plate";
@@ -151,100 +193,40 @@ private:
     static constexpr float PlateStillness = 0.5f;
 
     void lateUpdate() override;
-    void follow();
-    /// Whether the view changed from `last` to `now` only by a move of its object, to `target` in viewport units, too
-    /// small to place the label anew.
-    bool barelyMoves(const View& last, const View& now, Vec2 target) const;
-    /// A taunt beside the label stands aside, the shortest way, from the markers, the controls and the taunts placed
-    /// before it in this frame: a bubble over a name hides it, and one under a button is cut and takes its taps.
-    void keepTauntClear();
-    /// The slide, in screen pixels, that takes pictures standing at `home` clear of the controls: none where they lie
-    /// on none, the one they stand at (`slid`) while it keeps them clear and no way of half its length is, or else the
-    /// shortest; nothing where a moving label finds no room and gives way.
-    std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls);
-    /// The slide that takes pictures and the room between them (`together`), which lie on some of `roomClear`, clear
-    /// of them, straight or turning once: beside every other marker and its room (`everyone` holds the controls and
-    /// the other markers, `rooms` the room of the other places' markers) where there is room; nothing where no such
-    /// way is, or, with `straightOnly`, where no straight way is clear.
-    std::optional<Vec2> roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
-                                        const List<Rect>& rooms, const List<Rect>& everyone, bool straightOnly) const;
-    /// The slide that takes pictures standing at `home`, which lie on some of `mustClear`, clear of them: beside every
-    /// other marker (`everyone`, with the controls) where there is room; nothing where a moving label finds none, or,
-    /// with `straightOnly`, where no straight way is clear. Both searches of a marker share `everyone`.
-    std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& everyone,
-                                   const List<Rect>& controls, bool straightOnly);
-    /// The slide within reach that takes pictures standing at `home`, and the room between them, clear of every other
-    /// marker and the controls: where a place's name plate that gave way shows again. Clear of those it gives way to
-    /// alone, it would show as soon as they stepped aside for its shield, and hide again as they came back.
-    std::optional<Vec2> roomForAll(const List<Rect>& home, const List<Rect>& controls) const;
-    /// The slide for pictures standing at `home` (`toHome` from where they stand), where a place's label keeps by its
-    /// island (`island`, in screen pixels): with its name plate where there is room for all, or else with its shield
-    /// alone. `shownHome` then holds its pictures as they stand once it has searched, from home.
-    std::optional<Vec2> placeClear(const List<Rect>& home, Vec2 toHome, Vec2 slid, const List<Rect>& controls,
-                                   Vec2 island, List<Rect>& shownHome);
-    /// Whether its shield, standing at `home`, still stands clear of the controls and by its island at the slide it
-    /// took when it was cornered.
-    bool keepsItsCorner(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
-    /// Hides its name plate and lets its taps through, or shows it again; the shield goes back over its island, or
-    /// along with the plate.
-    void plateGiveWay(bool giving);
-    /// The shield over its island while the name plate gives way, or else as far from its home as the plate, which
-    /// stands at `plateAt`, is from the plate's.
-    void placeShield(Vec2 plateAt);
-    /// Its pictures that take taps, its name plate's among them even while it gives way, or leaving that plate out.
-    List<Rect> picturesOf(bool withThePlate) const;
-    /// Those of its name plate alone.
-    List<Rect> platePictures() const;
-    /// Whether pictures standing at `home`, slid by `slide`, lie on none of the controls and of the labels it gives way
-    /// to.
-    bool standsClearOfThoseItGivesWayTo(const List<Rect>& home, Vec2 slide, const List<Rect>& controls) const;
-    /// Hides it and lets the taps through, or shows it again.
-    void giveWay(bool giving);
+    void keepPlateOnScreen();
+    Looks looks() const;
+    /// Hides the part at once where it lies on another marker; `fade` shows it again.
+    static void hide(Hiding& hiding, bool wanted, const Ref<SceneObject>& part);
+    /// Shows the parts that have been clear long enough again, and takes their opacity a step up; gives back whether
+    /// any is still on its way.
+    void fade();
+    static bool fadeIn(const Ref<SceneObject>& part);
     bool isTargetWithin(Vec2 farCorner) const;
     Vec2 containerSize() const;
-
     /// The child named by `plateName`, where the name stands.
-    Ref<RectTransform> plate();
-    /// The child that holds the shield over the plate, if the label has one; its home is read the first time.
-    Ref<RectTransform> shield();
+    Ref<RectTransform> plate() const;
+    Ref<SceneObject> tauntPart() const;
 
     Ref<MapSceneObject> _target;
-    Ref<RectTransform> _plate;
+    mutable Ref<RectTransform> _plate;
+    mutable bool _plateLookedUp = false;
     /// Where the template put the plate.
-    std::optional<Vec2> _plateHome;
-    /// The plate's box on the screen while `keepPlateOnScreen` asks for `plateOnScreen`, which it is by default.
-    std::optional<Rect> _plateBox;
-    Ref<RectTransform> _shield;
-    bool _shieldLookedUp = false;
-    /// Where the template put the shield.
-    Vec2 _shieldHome;
-    /// How far the shield goes along with a plate kept on the screen while the plate shows, in screen pixels. Nothing
-    /// for a label with no shield of its own to move, as a region's on the world map: its pictures stay by the island
-    /// while the name alone moves, and a search that moved them with the name would find room where there is none.
-    Vec2 _shieldAlongPixels;
+    mutable Vec2 _plateHome;
+    mutable Ref<RectTransform> _shield;
+    mutable bool _shieldLookedUp = false;
     Ref<Camera> _environmentCamera;
     Ref<NotifiableTarget> _notifiable;
+    Ref<LabelsLayer> _layer;
     std::optional<View> _lastView;
-    std::optional<Slide> _slide;
-    /// The slide it glides to, in its units.
-    std::optional<Vec2> _aim;
-    /// Whether it showed in the last frame, placed by its slide: it glides from there to a new one.
-    bool _glides = false;
-    bool _givesWay = false;
-    bool _plateGivesWay = false;
-    bool _cornered = false;
-    /// The slides that keep a place's label by its island, in screen pixels, while it searches; none for a ship's or
-    /// an arrow's.
-    std::optional<Reach> _reach;
-    /// Whether the last search found no way with the room between its pictures clear, and took one without.
-    bool _keepsNoRoom = false;
-    /// The slide it aimed at the frame before last.
-    std::optional<Vec2> _aimBefore;
-    /// The place, in its units, at which it stepped back to a way it had left the frame before: while it stands
-    /// there, it takes no shorter way.
-    std::optional<Vec2> _steppedBackAt;
-    /// The place, in its units, at which it was cornered: while it stands there, it keeps the way it took then.
-    std::optional<Vec2> _corneredAt;
+    std::optional<Looks> _lastLooks;
+    std::optional<PlateView> _lastPlateView;
+    /// Counts the states shown, so that a new one's parts are measured anew.
+    int _shownStates = 0;
+    Hiding _wholeHiding;
+    Hiding _plateHiding;
+    Hiding _tauntHiding;
+    /// Whether a part is on its way to or from hidden.
+    bool _fading = false;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
     bool _isInSceenCenter = false;

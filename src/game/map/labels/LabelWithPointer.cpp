@@ -8,6 +8,7 @@
 #include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/gui/controls/animation/AnimatorExtension.h"
 #include "game/gui/controls/animation/AnimatorPreserves.h"
+#include "game/map/labels/MarkerLayout.h"
 #include "game/map/objects/MapObject.h"
 
 namespace tw::Labels {
@@ -52,6 +53,11 @@ void LabelWithPointer::followInteraction(const Ptr<MapObject>& interaction) {
     _animatorPreserves->SetBool("IsVisible", isVisibleWhileInteracting(interaction));
 }
 
+Ref<SceneObject> LabelWithPointer::wholePart() const {
+    const Ref<RectTransform> mark = shield();
+    return mark ? mark->object() : object();
+}
+
 bool LabelWithPointer::isPointerMode() const {
     return object()->activeSelf() && _pointerBackground->object()->activeSelf();
 }
@@ -90,52 +96,46 @@ void LabelWithPointer::placePointer(Vec2 position) {
 TW_FIELDS(ClampArea, _spacing);
 
 void ClampArea::spread(List<float>& places, float max, float spacing) {
-    for (int i = 0; i + 1 < places.count(); ++i) {
-        const auto followers = static_cast<float>(places.count() - 1 - i);
-        places[i] = std::min(places[i], max - followers * spacing);
-        places[i + 1] = std::max(places[i + 1], places[i] + spacing);
-    }
+    Labels::spread(places, max, spacing);
 }
 
-void ClampArea::lateUpdate() {
+void ClampArea::placeArrows() {
     const RectTransform& area = *RectTransform::of(object());
     const Vec2 min = area.offsetMin();
     const Vec2 max = RectTransform::of(object()->parent())->size() + area.offsetMax();
     _labels.removeIf([](const Ref<LabelWithPointer>& label) { return !label; });
-
-    List<Arrow> arrows;
+    List<Ref<LabelWithPointer>> arrows;
     for (const Ref<LabelWithPointer>& label : _labels) {
         if (label->isPointerMode()) {
-            arrows.push_back({label, Vec2::max(min, Vec2::min(label->projectedPosition(), max))});
+            arrows.push_back(label);
         }
     }
-    fixOverlaps(arrows, 0, max.y, max.x);
-    fixOverlaps(arrows, 0, min.y, max.x);
-    fixOverlaps(arrows, 1, min.x, max.y);
-    fixOverlaps(arrows, 1, max.x, max.y);
-    // The edges' arrows go clear of the buttons along the same edges. Each keeps the turn it took at its place on the
-    // edge: turned again, it would reach out of the room that it slid into.
-    for (const Arrow& arrow : arrows) {
-        arrow.label->placePointer(arrow.position);
-        arrow.label->keepClearOfControls();
+    const List<Vec2> places = arrowPlaces(
+        arrows.map([](const Ref<LabelWithPointer>& label) { return label->projectedPosition(); }), min, max, _spacing);
+    for (int index = 0; index < arrows.count(); ++index) {
+        arrows[index]->placePointer(places[index]);
     }
+    drawInOrder(arrows, places, 0);
+    drawInOrder(arrows, places, 1);
 }
 
-void ClampArea::fixOverlaps(List<Arrow>& arrows, int axis, float edge, float max) const {
-    List<Arrow*> row;
-    for (Arrow& arrow : arrows) {
-        if (arrow.position[1 - axis] == edge) {
-            row.push_back(&arrow);
+// Along an edge each arrow draws under the one after it.
+void ClampArea::drawInOrder(const List<Ref<LabelWithPointer>>& arrows, const List<Vec2>& places, int axis) {
+    const RectTransform& area = *RectTransform::of(object());
+    const float edges[] = {area.offsetMin()[1 - axis],
+                           RectTransform::of(object()->parent())->size()[1 - axis] + area.offsetMax()[1 - axis]};
+    for (const float edge : edges) {
+        List<int> row;
+        for (int index = 0; index < arrows.count(); ++index) {
+            if (places[index][1 - axis] == edge) {
+                row.push_back(index);
+            }
         }
-    }
-    row.sortBy([axis](const Arrow* arrow) { return arrow->position[axis]; });
-    List<float> places = row.map([axis](const Arrow* arrow) { return arrow->position[axis]; });
-    spread(places, max, _spacing);
-    for (int i = 0; i < row.count(); ++i) {
-        row[i]->position[axis] = places[i];
-        // Arrows overlap along an edge: each draws under the one after it, and the last keeps its place.
-        if (const Ref<SceneObject> arrow = row[i]->label->object(); i + 1 < row.count() && arrow->siblingIndex() != i) {
-            arrow->setSiblingIndex(i);
+        row.sortBy([&](int index) { return places[index][axis]; });
+        for (int i = 0; i + 1 < row.count(); ++i) {
+            if (const Ref<SceneObject> arrow = arrows[row[i]]->object(); arrow->siblingIndex() != i) {
+                arrow->setSiblingIndex(i);
+            }
         }
     }
 }

@@ -15,7 +15,7 @@ class LabelWithPointer : public Label {
 
     void init(const Ref<MapSceneObject>& target) override;
     bool isPointerMode() const;
-    bool placesItself() const override { return !isPointerMode(); }
+    bool pointsFromTheEdge() const override { return isPointerMode(); }
     /// Moves the arrow, and turns it towards its object.
     void placePointer(Vec2 position);
 
@@ -26,6 +26,8 @@ protected:
     void updatePosition() override;
     /// The kind's own share of `visibleElements`.
     virtual bool showParts() = 0;
+    /// The shield, in which the arrow turns: the label's own opacity follows the player's interactions.
+    Ref<SceneObject> wholePart() const override;
 
     Ref<IconMaterialWrapper> _iconMaterialWrapper;
     Ref<Image> _labelBackground;
@@ -50,16 +52,12 @@ class ClampArea : public Component {
     static void spread(List<float>& places, float max, float spacing);
 
     void add(const Ref<LabelWithPointer>& label) { _labels.push_back(label); }
+    /// Stands each arrow at the area's edge nearest its object, a whole arrow apart from its neighbours along the edge.
+    /// Once a frame, after the labels have followed their objects.
+    void placeArrows();
 
 private:
-    struct Arrow {
-        Ref<LabelWithPointer> label;
-        Vec2 position;
-    };
-
-    void lateUpdate() override;
-    /// Spreads the arrows on one edge along `axis`.
-    void fixOverlaps(List<Arrow>& arrows, int axis, float edge, float max) const;
+    void drawInOrder(const List<Ref<LabelWithPointer>>& arrows, const List<Vec2>& places, int axis);
 
     /// The maps' templates set a whole arrow apart here, 232 units: the arrow's 216 and one step of the interface's
     /// spacing. Arrows only 100 units apart lie half on each other, so that a finger on one finds its neighbour's,

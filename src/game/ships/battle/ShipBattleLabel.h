@@ -42,6 +42,9 @@ protected:
     Vec2 visibleOffset() const override { return {1.5f, 1.5f}; }
     /// The pairing's card stays whole on the screen, as a name plate does; a ship's own card stands over its ship.
     const char* plateName() const override { return "_matchLabel"; }
+    bool plateStaysUnderItsShield() const override { return false; }
+    /// The cards of the war's sea show whole: the zoom keeps them apart.
+    bool sharesTheMap() const override { return false; }
     /// With the names under the cards and the clock below them.
     Rect plateOnScreen(const RectTransform& plate) const override;
 

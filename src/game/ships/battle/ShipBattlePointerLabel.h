@@ -14,6 +14,7 @@ protected:
 
 private:
     bool showParts() override;
+    bool sharesTheMap() const override { return false; }
 
     /// What the arrow leads to.
     Ref<SceneObject> _pointerTarget;
