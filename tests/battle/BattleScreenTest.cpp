@@ -18,6 +18,7 @@
 #include "game/battle/scene/hud/RageBar.h"
 #include "game/battle/scene/tactics/GUIInfoTactic.h"
 #include "game/battle/scene/tactics/GUITacticsSelector.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/graphics/effects/ImageEffects.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "support/battle/HudStage.h"
@@ -164,6 +165,40 @@ TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
     icon->setActive(true);
     portrait->changeSpecialIconVisible(false);
     EXPECT_FALSE(animator->getBool("ShowSpecial"));
+}
+
+// Three specials ready side by side: each portrait's caption keeps to its own portrait, a step clear of the next, in
+// every language ("Especial Especial" touched and read as one label).
+TEST_F(BattleHud, TheCaptionsOfSpecialsReadySideBySideStandApart) {
+    constexpr float kLeastGap = 16;
+    order({0, 1, 2, 3, 4, 5});
+    for (const int id : {0, 1, 2}) {
+        panel->toggleSpecialActive(id, true);
+    }
+    panel->updatePortraitsPositions();
+    for (const std::string& locale : service<ILocalization>()->finishedLocales()) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        runSeconds(2);
+        List<Rect> captions;
+        for (const char* hero : {"marlow", "pip", "ashby"}) {
+            const std::string portrait = std::string("BattlePortrait-initiative-id_") + hero;
+            const Ref<Text> caption = objectAt(portrait + "/ReadyLabel")->getComponent<Text>();
+            const Rect letters = caption->drawnRect();
+            const Vec3 low = caption->rectTransform()->transformPoint({letters.xMin(), letters.yMin(), 0});
+            const Vec3 high = caption->rectTransform()->transformPoint({letters.xMax(), letters.yMax(), 0});
+            captions.push_back(Rect(low.x, low.y, high.x - low.x, high.y - low.y));
+        }
+        const float scale =
+            objectAt("BattlePortrait-initiative-id_pip/ReadyLabel")->getComponent<RectTransform>()->worldScale().x;
+        captions.sortBy([](const Rect& caption) { return caption.x; });
+        for (int i = 1; i < captions.count(); ++i) {
+            EXPECT_GE(captions[i].xMin() - captions[i - 1].xMax(), kLeastGap * scale)
+                << locale << ": two captions of specials ready run together";
+        }
+        EXPECT_TRUE(overflowingLabels().empty()) << locale << ": " << text::join(overflowingLabels(), "\n");
+        saveShot("battle_hud_specials_" + locale);
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
 }
 
 TEST_F(BattleHud, TheRageGainedStandsApartFromTheBarsName) {

@@ -76,4 +76,17 @@ GALLERY(AutoBotPartyPrepareWindow) {
     runSeconds(1);
 }
 
+// A crew of the rarest heroes, whose cards in the crew's small row carry five and six stamina marks each.
+GALLERY_VARIANT(AutoBotPartyPrepareWindow, RareCrew) {
+    writeLog(*this);
+    standin().act("rare_crew", [](standin::Call& call) {
+        call.set("autobot.settings.heroes", {"ruaka", "baltasar", "marlow", "ashby", "grimkeel"});
+    });
+    waitForNetwork();
+    IoCHelper::instantiate<AutoBotSettingsPresenter>()->showSettings();
+    runSeconds(1);
+    tap("AutoBotSettingsWindow/_preparePaty");
+    runSeconds(1);
+}
+
 } // namespace tw

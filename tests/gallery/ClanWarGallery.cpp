@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "gallery/Gallery.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/mediators/GUIBossMediator.h"
@@ -103,6 +104,20 @@ GALLERY(BossListWindow) {
     pushBoss(*this, standin());
     IoCHelper::instantiate<BossListPresenter>();
     runSeconds(1);
+}
+
+// Neither boss hunted yet: each row offers its start, for one day and for two, and both captions are laid out alike.
+GALLERY_VARIANT(BossListWindow, BothToStart) {
+    IoCHelper::instantiate<BossListPresenter>();
+    runSeconds(1);
+    List<int> lines;
+    for (const Ref<Text>& caption : visibleLabels()) {
+        if (caption->object()->parent()->name() == "_activateButton") {
+            lines.push_back(caption->lineCount());
+        }
+    }
+    ASSERT_EQ(lines.count(), 2);
+    EXPECT_EQ(lines[0], lines[1]) << "one start button's caption wraps where the other's does not";
 }
 
 GALLERY(BossWindow) {

@@ -18,6 +18,8 @@
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/gui/core/views/GUIScreen.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitStamina.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/purchases/IStoreBinding.h"
 #include "support/game/InterfaceChecks.h"
@@ -105,6 +107,32 @@ List<std::string> ribbonsOverNeighbours() {
             if (overlap.width > kTolerance && overlap.height > kTolerance) {
                 faults.push_back(format("{0} reaches {1} pixels over {2}", ribbon->object()->path(), int(overlap.width),
                                         other->path()));
+            }
+        }
+    }
+    return faults;
+}
+
+/// A hero card's stamina marks stay within its own width: five or six of them under a small card ran into the marks of
+/// the card beside it, and read as one long row.
+List<std::string> staminaMarksBeyondTheirCard() {
+    constexpr float kTolerance = 2;
+    List<std::string> faults;
+    for (const Ref<HeroPortraitStamina>& stamina : SceneObject::findAllOfType<HeroPortraitStamina>()) {
+        const Ref<SceneObject> marks = stamina->object()->findDescendant("_staminaContainer");
+        if (!stamina->portrait || !marks || !marks->activeInHierarchy()) {
+            continue;
+        }
+        const Rect card = RectTransform::of(stamina->portrait->object())->screenRect();
+        for (const Ref<SceneObject>& mark : marks->children()) {
+            const Rect drawn = RectTransform::of(mark)->screenRect();
+            if (mark->activeSelf() &&
+                (drawn.xMin() < card.xMin() - kTolerance || drawn.xMax() > card.xMax() + kTolerance)) {
+                faults.push_back(format("{0} has a mark {1} pixels wide beyond its card, {2} pixels wide",
+                                        stamina->portrait->object()->path(),
+                                        int(std::max(card.xMin() - drawn.xMin(), drawn.xMax() - card.xMax())),
+                                        int(card.width)));
+                break;
             }
         }
     }
@@ -230,6 +258,9 @@ void Gallery::TestBody() {
     runSeconds(kSettlingSeconds);
     EXPECT_TRUE(isShowing(_className));
     for (const std::string& fault : ribbonsOverNeighbours()) {
+        ADD_FAILURE() << _shotName << ": " << fault;
+    }
+    for (const std::string& fault : staminaMarksBeyondTheirCard()) {
         ADD_FAILURE() << _shotName << ": " << fault;
     }
     for (const std::string& fault : InterfaceChecks::amountsUnderTheSmallestText()) {

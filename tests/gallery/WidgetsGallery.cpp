@@ -29,8 +29,8 @@ namespace tw {
 namespace {
 
 constexpr char kWidgets[] = R"(  - {use: GUI/Widgets/RewardTiles, anchor: topLeft, size: [1100, 248]}
-  - {use: GUI/Widgets/ProfileView, anchor: topRight}
-  - {use: GUI/Widgets/ProfileView, name: Placeholder, anchor: topRight, position: [0, -176]}
+  - {use: GUI/Widgets/ProfileView, anchor: topRight, size: [640, 152], ProfileView: {width: 640}}
+  - {use: GUI/Widgets/ProfileView, name: Placeholder, anchor: topRight, position: [0, -176], size: [640, 152], ProfileView: {width: 640}}
   - {use: GUI/Widgets/RewardPanel, RewardPanel: {_backgrounds: true}, anchor: topLeft, position: [0, -264], size: [1100, 112]}
   - {use: GUI/ButtonPrice, name: Affordable, anchor: left, position: [0, 32]}
   - {use: GUI/ButtonPrice, name: Dear, anchor: left, position: [472, 32], width: 560}

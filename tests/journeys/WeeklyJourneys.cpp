@@ -1,4 +1,5 @@
 #include "FirstLesson.h"
+#include "engine/ui/Text.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/events/weekly/WeeklyDay.h"
@@ -98,6 +99,14 @@ TEST_F(WeeklyJourney, TheVeteranFightsTodaysFlagAndFindsTheDayWonOnReturn) {
     start();
     EXPECT_TRUE(standin().player("quests.current").contains(kToday)) << "the day's quest runs from the first call";
     openGlobalMap();
+    // The plate under the shield says what falls on the day, and not the day alone.
+    const Ref<SceneObject> plate = objectAt("SceneObjectLabels/weekly")->findDescendant("Plate");
+    List<std::string> words;
+    for (const Ref<Text>& label : plate->getComponentsInChildren<Text>()) {
+        words.push_back(label->shownText());
+    }
+    EXPECT_THAT(words, ElementsAre("Raid", "Mon"));
+    saveShot("WeeklyOnTheMap");
     Ref<WeeklyWindow> window = openWeekly();
     saveShot("WeeklyToday");
 

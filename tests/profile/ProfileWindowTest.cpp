@@ -172,7 +172,7 @@ TEST_F(ProfileWindowTest, ThePiesNamesStayOffTheDisc) {
     const Ref<RectTransform> pie = chart->rectTransform();
     // The shader draws the disc to eight tenths of the chart's half width.
     const float rim = pie->rect().width / 2 * 0.8f;
-    for (const char* locale : {"en_US", "ja_JP"}) {
+    for (const char* locale : {"en_US", "ja_JP", "es_ES"}) {
         service<ILocalization>()->setLocale(locale, false, true);
         for (const List<float>& values :
              {List<float>{0.66f, 0.20f, 0.09f, 0.05f}, List<float>{0.05f, 0.06f, 0.04f, 0.85f},
@@ -266,9 +266,12 @@ TEST_F(ProfileWindowTest, ThePiesNamesNeverOverlap) {
 }
 
 // Narrow slices side by side put their percents closer than their width: "9%" ran over "5%". Wherever the narrow
-// neighbours lie on the circle, and in a script of its own, every slice's percent shows once, on the disc or under its
-// name, with letters clear of every other percent, and all of it in the window.
+// neighbours lie on the circle, and in a script of its own, every slice's percent shows once, on the disc or after its
+// name on the line of the name's last word, with letters clear of every other percent, and all of it in the window. On
+// a line of its own under a name of two lines ("Duelos en el / mar / 5 %") it stood right above the next name,
+// "Fuertes", and read as that one's share.
 TEST_F(ProfileWindowTest, EverySlicesPercentReadsClearOfTheOthers) {
+    static constexpr char kJoint[] = "\u00A0";
     const Ref<ProfileChart> chart = openChart();
     const std::array<Vec3, 4> frame = objectAt("ProfileWindow")->getComponent<RectTransform>()->worldCorners();
     const auto letters = [](const Ref<Text>& label) {
@@ -291,10 +294,19 @@ TEST_F(ProfileWindowTest, EverySlicesPercentReadsClearOfTheOthers) {
             List<Ref<Text>> onDisc;
             for (const Ref<ChartPart>& part : chart->parts()) {
                 const std::string percent = part->object()->findDescendant("_innerText")->getComponent<Text>()->text();
-                const bool onName = text::contains(part->outerText()->shownText(), "\n" + percent);
+                const std::string name = part->outerText()->shownText();
+                const bool onName = name.ends_with(text::replace(percent, " ", kJoint)) && name != percent;
                 EXPECT_NE(part->object()->findDescendant("_innerText")->activeSelf(), onName)
                     << locale << " " << shares << ": " << percent << " shows " << (onName ? "twice" : "nowhere");
                 movedOut += onName ? 1 : 0;
+                if (onName) {
+                    // The last letter of the name and the percent's first, by their places among the characters.
+                    const int last = text::length(name);
+                    const int first = last - text::length(percent);
+                    EXPECT_EQ(part->outerText()->caretRect(first).y, part->outerText()->caretRect(first - 2).y)
+                        << locale << " " << shares << ": " << percent << " stands on a line apart from '" << name
+                        << "'";
+                }
                 const Ref<Text> shown =
                     onName ? part->outerText() : part->object()->findDescendant("_innerText")->getComponent<Text>();
                 const Rect box = letters(shown);

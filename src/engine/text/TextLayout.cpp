@@ -427,6 +427,7 @@ PlacedText TextLayout::place(const TextBox& box) const {
         const bool shortened = box.ellipsis && (hidesLines || line.width > room.x + kTolerance);
         if (shortened) {
             shortenForEllipsis(line, room.x);
+            result.shortened = true;
         }
         Vec2 pen = Vec2{(room.x - line.width) * fractionFromLeft(box.alignment), top + line.baseline} * box.scale;
         const auto put = [&](PlacedGlyph glyph) {

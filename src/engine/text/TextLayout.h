@@ -39,6 +39,8 @@ struct PlacedText {
     int lineCount = 0;
     /// Whether a word too long for the box's width was cut in two, where no line may break.
     bool cutsWord = false;
+    /// Whether an ellipsis stands for what did not fit.
+    bool shortened = false;
 };
 
 /// Turns a text into glyphs once, then measures and sets them in any box: line breaks, best fit and ellipsis.

@@ -72,6 +72,8 @@ public:
     bool overflows() const;
     /// Whether a word as drawn is cut in two, at a place where no line may break.
     bool cutsAWord() const { return placed().cutsWord; }
+    /// Whether the ellipsis stands for part of the text, which the box had no room for.
+    bool shortened() const { return placed().shortened; }
 
     /// The address of the `<link="...">` under the screen point.
     std::optional<std::string> linkAt(Vec2 screenPoint) const;

@@ -111,6 +111,9 @@ TEST_F(Labels, BestFitShrinksRatherThanCutAWordAndTheEllipsisTakesTheRest) {
     text->setBestFit(true);
     const float fitted = text->fittedFontSize();
     EXPECT_EQ(text->lineCount(), 1);
+    text->setEllipsis(true);
+    EXPECT_FALSE(text->shortened()) << "a word that fits has no ellipsis";
+    text->setEllipsis(false);
     EXPECT_GT(text->preferredWidth() * (fitted + 1) / 40, 200) << "one size more would not fit";
 
     // A word of a script that sets no spaces is a word too: the label shrinks rather than break it.
@@ -121,10 +124,13 @@ TEST_F(Labels, BestFitShrinksRatherThanCutAWordAndTheEllipsisTakesTheRest) {
     text->setText(text::repeat("far too many words ", 20));
     EXPECT_EQ(text->fittedFontSize(), text->minFontSize());
     EXPECT_TRUE(text->overflows());
+    EXPECT_FALSE(text->shortened());
     text->setEllipsis(true);
     EXPECT_FALSE(text->overflows());
+    EXPECT_TRUE(text->shortened()) << "the lines that have no room are left out";
     text->setWrap(false);
     EXPECT_FALSE(text->overflows());
+    EXPECT_TRUE(text->shortened());
 }
 
 // A word longer than its line even at the least size ("Сокрушительн / ый") takes a smaller size still; a Japanese

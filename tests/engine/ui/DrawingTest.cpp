@@ -508,7 +508,8 @@ TEST_F(CanvasDrawing, ASampleOfEverythingFitsAndTakesFewDraws) {
         - {size: 48, Image: {sprite: Coin}}
         - {size: 240, Image: {sprite: Coin, fillMethod: Clockwise, fillAmount: 0.66}}
         - {size: [420, 130], Image: {sprite: Panel}, children: [{fill: 24, Text: {text: Shrinks until it fits its box, fontSize: 60, bestFit: true}}]}
-        - {size: [420, 130], Image: {sprite: Panel}, children: [{fill: 24, Text: {text: Captain Barnaby the Unsinkable, wrap: false, ellipsis: true}}]}
+        # A name that a player chose, shown as typed, is the one kind of text that an ellipsis may shorten.
+        - {size: [420, 130], Image: {sprite: Panel}, children: [{fill: 24, Text: {text: Captain Barnaby the Unsinkable, wrap: false, ellipsis: true, richText: false}}]}
         - {size: [300, 60], Image: {sprite: Panel}}
         - {size: [300, 100], rotation: 15, Text: {text: Turned, outlineWidth: 4, outlineColor: danger}})");
     screenshot();

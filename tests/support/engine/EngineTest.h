@@ -68,7 +68,9 @@ public:
     std::string textAt(std::string_view path) const;
     /// Whether any visible label contains the text.
     bool showsText(std::string_view part) const;
-    /// The path and text of each visible label that leaves its box or is cut by the screen's edge.
+    /// The path and text of each visible label that leaves its box or is cut by the screen's edge, and of each that
+    /// an ellipsis cuts short while it shows the game's own words: only what players wrote, which a label shows with
+    /// its tags off, may be shortened to its room.
     List<std::string> overflowingLabels();
     /// The labels that show: active, with text, not transparent, and under enabled canvases.
     static List<Ref<Text>> visibleLabels();

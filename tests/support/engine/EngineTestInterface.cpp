@@ -256,6 +256,9 @@ List<std::string> EngineTest::overflowingLabels() {
         if (label->cutsAWord() && !label->ellipsis()) {
             faults.push_back(format("{0}: '{1}' cuts a word in two in a box {2} wide", label->object()->path(),
                                     label->shownText(), int(label->rectTransform()->size().x)));
+        } else if (label->shortened() && label->richText()) {
+            faults.push_back(format("{0}: '{1}' is cut short by an ellipsis in a box {2} wide", label->object()->path(),
+                                    label->shownText(), int(label->rectTransform()->size().x)));
         } else if (label->overflows() || isCutByScreenEdge(*label)) {
             const Vec2 needed = label->drawnRect().size();
             const Vec2 box = label->rectTransform()->size();

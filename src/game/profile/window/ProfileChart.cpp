@@ -52,8 +52,11 @@ constexpr float DrawnRadius = 0.8f;
 constexpr float RimSpacing = 8;
 /// Between the letters of two percents on the disc.
 constexpr float PercentSpacing = 4;
-/// A percent under a name reads as the ones on the disc do.
+/// A percent beside a name reads as the ones on the disc do.
 constexpr char PercentColor[] = "FFFFFF";
+/// A percent moved off the disc follows the last word of its slice's name on that word's line. On a line of its own
+/// under the name it stood right above the next name of the column, and read as that slice's share.
+constexpr char PercentJoint[] = "\u00A0";
 
 /// Layers are numbered from 1, so a part's layer is its index plus one.
 std::string layerParameter(const char* name, int index) {
@@ -182,8 +185,10 @@ void ChartPart::update(float share) {
 
 void ChartPart::movePercentToName() {
     toggleInnerText(false);
-    _outerText->setText(format("{0}\n{1}", _outerText->text(), GUIUtils::colorize(_innerText->text(), PercentColor)));
-    // The name is a line taller now, and may want more room.
+    const std::string percent = text::replace(_innerText->text(), " ", PercentJoint);
+    _outerText->setText(
+        format("{0}{1}{2}", _outerText->text(), PercentJoint, GUIUtils::colorize(percent, PercentColor)));
+    // The name is longer now, and may want more room.
     update(_share);
 }
 

@@ -24,12 +24,16 @@
 #include "game/heroes/roster/cards/HeroPortraitExperience.h"
 #include "game/server/IServerTime.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
 using namespace PlayerHeroExtension;
 
 constexpr char kCycle[] = "Cycle";
+/// How much a filled mark grows as it blinks in, past its size in the row.
+constexpr float kGrownMarkScale = 1.5f;
 
 bool needsRest(const Hero& hero) {
     return isRecovering(hero) || isAutobotRecovering(hero);
@@ -132,6 +136,21 @@ void HeroPortraitStamina::setStaminaParts(int count) {
     GUIUtils::setWidth(RectTransform::of(_staminaContainer),
                        static_cast<float>(count) * _staminaContainer->elementWidth);
     _staminaContainer->needResize = true;
+    fitMarks();
+}
+
+// Five or six marks are wider than a small card, and would run into the marks of the card beside it: the row then
+// shrinks, about its top, to the card's own width.
+void HeroPortraitStamina::fitMarks() {
+    if (!_staminaContainer || !_staminaPartTemplate) {
+        return;
+    }
+    const Ref<RectTransform> row = RectTransform::of(_staminaContainer);
+    const float grownMark = RectTransform::of(_staminaPartTemplate)->size().x * kGrownMarkScale;
+    const float drawn = row->size().x + std::max(0.0f, grownMark - _staminaContainer->elementWidth);
+    const float room = rectTransform()->size().x;
+    const float scale = room > 0 && drawn > room ? room / drawn : 1;
+    row->setLocalScale({scale, scale, 1});
 }
 
 void HeroPortraitStamina::initialUpdate() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/UiComponent.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/gui/controls/animation/IStaminaRecovery.h"
 
@@ -22,8 +22,8 @@ struct PlayerHero;
 /// Attach the experience bar first:
 ///
 ///     instantiate(HeroPortraitStamina::loadTemplate(), card)->init(card);
-class HeroPortraitStamina : public Component, public IStaminaRecovery {
-    TW_CLASS(HeroPortraitStamina, Component);
+class HeroPortraitStamina : public UiComponent, public IStaminaRecovery {
+    TW_CLASS(HeroPortraitStamina, UiComponent);
 
     static constexpr char BlinkInState[] = "BlinkIn";
     static constexpr char BlinkOutState[] = "BlinkOut";
@@ -57,6 +57,8 @@ class HeroPortraitStamina : public Component, public IStaminaRecovery {
 
 protected:
     void whenEnabled() override;
+    /// A card that is resized keeps its marks within its own width.
+    void whenRectChanged() override { fitMarks(); }
 
 private:
     static constexpr float kNoValue = -1;
@@ -64,6 +66,7 @@ private:
     int partCount() const;
     int filledCount() const;
     void setStaminaParts(int count);
+    void fitMarks();
     void initialUpdate();
     void updateStatus();
     void showRecoveryGroup(float alpha);
