@@ -7,16 +7,19 @@
 #include <sstream>
 
 #include "base/Format.h"
+#include "engine/device/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "game/chat/taunts/ITauntMessageModel.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/chat/taunts/TauntMessenger.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/settings/IGameSettingsServer.h"
 #include "game/map/RegionScreen.h"
+#include "game/map/labels/Label.h"
 #include "journeys/MapMarkers.h"
 #include "standin/Options.h"
 #include "standin/StandIn.h"
@@ -35,8 +38,8 @@ protected:
     TauntJourney() { useProfile("veteran"); }
 
     /// The game's settings with the rivals' ships taunting only after so many seconds, so that no bubble comes up
-    /// before the test asks for one.
-    void delayShipTaunts(int seconds) {
+    /// before the test asks for one, and each bubble showing so long.
+    void delayShipTaunts(int seconds, std::optional<int> showSeconds = std::nullopt) {
         for (const std::filesystem::path& root : standin::defaultContentRoots()) {
             std::ifstream file(root / "data/settings.json");
             if (!file) {
@@ -46,6 +49,9 @@ protected:
             text << file.rdbuf();
             Json settings = Json::parse(text.str());
             settings["custom_messages"]["delay"]["pvpship"] = {seconds, seconds};
+            if (showSeconds) {
+                settings["custom_messages"]["show_time"] = *showSeconds;
+            }
             standin().setDataFile("settings.json", settings.dump());
             return;
         }
@@ -151,6 +157,82 @@ TEST_F(TauntJourney, ARivalsTauntShowsOnlyClearOfThePlacesMarkersWithItsTailAtIt
         EXPECT_THAT(tailsAwayFromTheirCaptains(), testing::IsEmpty());
         saveShot(format("taunts_{0}x{1}", int(shape.x), int(shape.y)));
     }
+}
+
+/// How far inside a bubble's box, in pixels, a point must lie to be on it whichever way it grows.
+constexpr float kWellInsidePixels = 10;
+constexpr int kMostDrags = 8;
+
+bool wellInside(const Rect& box, Vec2 point) {
+    const Vec2 inset(kWellInsidePixels, kWellInsidePixels);
+    return Rect(box.min() + inset, box.size() - inset * 2).contains(point);
+}
+
+Vec2 middleOf(const Ref<SceneObject>& control) {
+    return RectTransform::of(control)->screenRect().center();
+}
+
+/// Drags the map, as a player does, until the rival's bubble shows whole over one of the controls, and gives back that
+/// control, if it does. A bubble opens on the other side of its captain on the other half of the screen, and hides
+/// while it lies on a place's marker, so that it may take a few drags.
+Ref<SceneObject> dragItsBubbleOverOneOf(Journey& journey, const Ref<TauntMessenger>& rival,
+                                        const List<Ref<SceneObject>>& controls) {
+    const Vec2 screen = Screen::size();
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+        Canvas::forceUpdateCanvases();
+        const Ref<TauntBubble> bubble = rival->shownBubble();
+        if (!bubble) {
+            return nullptr;
+        }
+        const Rect box = bubble->rectTransform()->screenRect();
+        const Ref<SceneObject> under =
+            controls.find([&](const Ref<SceneObject>& control) { return wellInside(box, middleOf(control)); });
+        if (under && CanvasGroup::alphaOf(*bubble->object()) >= 1) {
+            return under;
+        }
+        List<Ref<SceneObject>> nearestFirst = controls;
+        nearestFirst.sortBy(
+            [&](const Ref<SceneObject>& control) { return (middleOf(control) - box.center()).length(); });
+        const Ref<SceneObject> nearest = nearestFirst.front();
+        // From the open sea on the side away from where the map goes, so that the finger stays on the screen.
+        const Vec2 by = middleOf(nearest) - box.center();
+        const Vec2 from{screen.x * (by.x < 0 ? 0.8f : 0.3f), screen.y * (by.y < 0 ? 0.7f : 0.3f)};
+        const Vec2 to = Vec2::max(Vec2(1, 1), Vec2::min(from + by, screen - Vec2(1, 1)));
+        journey.dragBetween(from, to, 0.3f, 0.1f);
+        // A rival that hid where it came to lie on a place shows again once clear.
+        journey.runSeconds(Labels::Label::HideSeconds + Labels::Label::FadeSeconds);
+    }
+    return nullptr;
+}
+
+/// The active objects with a button among the children of the one at the path.
+List<Ref<SceneObject>> buttonsIn(Journey& journey, std::string_view path) {
+    return journey.objectAt(path)->getComponentsInChildren<Button>().map(
+        [](const Ref<Button>& button) { return button->object(); });
+}
+
+// A taunt is its captain's speech, and the map's buttons cover it as they cover his marker: drawn over it, they take
+// the taps where it lies under them. The top bar and the navigation bar stand on the global canvas, over the map's.
+TEST_F(TauntJourney, ASideButtonOverARivalsTauntTakesTheTap) {
+    // Long enough to drag the map under a bubble.
+    delayShipTaunts(1, 600);
+    start();
+    Ref<TauntMessenger> rival;
+    waitUntil(
+        [&] {
+            rival = SceneObject::findAllOfType<TauntMessenger>().find([](const Ref<TauntMessenger>& one) {
+                return one->shownBubble() && CanvasGroup::alphaOf(*one->shownBubble()->object()) >= 1;
+            });
+            return bool(rival);
+        },
+        120);
+    const Ref<SceneObject> button = dragItsBubbleOverOneOf(*this, rival, buttonsIn(*this, "SideButtonsGroup"));
+    ASSERT_TRUE(button) << "the map would not take a taunt under a side button";
+    saveShot("taunt_under_a_side_button");
+    tapAt(middleOf(button));
+    runSeconds(0.5f);
+    EXPECT_NE(topWindowName(), "") << "the taunt over " << button->path() << " took the tap";
+    EXPECT_TRUE(rival->shownBubble()) << "the taunt hid instead";
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "game/map/objects/MapObject.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/map/scene/MapSceneObject.h"
+#include "game/map/scene/ObjectsPool.h"
 #include "support/game/ScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -44,6 +45,8 @@ constexpr float kDepthPixels = 1;
 constexpr float kAtItsPointPixels = 1;
 /// The opacity from which a picture shows.
 constexpr float kSolid = 0.5f;
+/// The pools of a region's chests are named after them.
+constexpr std::string_view kChestsPool = "daily_chest@";
 /// Where a label waits until it is first placed, as the region's presenter puts it.
 constexpr Vec3 kOffScreen{-20000, 0, 0};
 
@@ -60,13 +63,14 @@ bool meet(const Rect& one, const Rect& other) {
     return one.overlaps(other) && both.width > kDepthPixels && both.height > kDepthPixels;
 }
 
-/// The boxes of what shows of a part, solid enough to be seen, and of its names.
-List<Rect> shownBoxes(const SceneObject& part, const Ref<SceneObject>& leftOut = nullptr) {
+/// The boxes of what shows of a part, solid enough to be seen, and of its names; with `decor`, also of the pictures
+/// that take no taps, as a glow round a shield.
+List<Rect> shownBoxes(const SceneObject& part, const Ref<SceneObject>& leftOut = nullptr, bool decor = false) {
     List<Rect> boxes;
     for (const Ref<Graphic>& picture : part.getComponentsInChildren<Graphic>()) {
         const auto* name = dynamic_cast<const Text*>(picture.get());
         if (!picture->isActiveAndEnabled() || (leftOut && picture->object()->isChildOf(leftOut)) ||
-            (name ? name->text().empty() : !picture->raycastTarget()) ||
+            (name ? name->text().empty() : !picture->raycastTarget() && !decor) ||
             picture->color().a * CanvasGroup::alphaOf(*picture->object()) < kSolid) {
             continue;
         }
@@ -90,6 +94,14 @@ protected:
         const Ref<SceneObject> screen = Templates::instantiate("Map/Screen");
         screen->getComponent<RegionPresenter>()->destroyComponentNow();
         _container = screen->findDescendant("SceneObjectLabels");
+        // A chest adrift at each of the points where the region's chests come up.
+        for (const Ref<ObjectsPool>& pool : SceneObject::findAllOfType<ObjectsPool>()) {
+            if (pool->object()->name().starts_with(kChestsPool)) {
+                for (int point = 0; point < pool->points().count(); ++point) {
+                    pool->addSceneObject(format("chest_{0}", point), nullptr);
+                }
+            }
+        }
         runFrames(2);
         for (const Ref<MapSceneObject>& place : SceneObject::findAllOfType<MapSceneObject>()) {
             if (std::optional<Marker> marker = markerOf(place)) {
@@ -107,7 +119,13 @@ protected:
         const Ptr<ILocalization> texts = service<ILocalization>();
         Ptr<MapObject> state;
         std::string kind;
-        if (const std::size_t at = name.find('@'); at != std::string::npos && !name.starts_with("hard_")) {
+        if (const Ref<ObjectsPool> pool = place->object()->getComponentInParent<ObjectsPool>();
+            pool && pool->object()->name().starts_with(kChestsPool)) {
+            auto chest = make<MapObjectChest>();
+            chest->state = MapObjectChest::State::Active;
+            state = chest;
+            kind = "Chest";
+        } else if (const std::size_t at = name.find('@'); at != std::string::npos && !name.starts_with("hard_")) {
             auto encounter = make<MapObjectEncounter>();
             encounter->state = MapObjectEncounter::State::Active;
             encounter->episodesCount = 3;
@@ -284,7 +302,15 @@ protected:
             if (plate && plate->activeInHierarchy()) {
                 one.plate = shownBoxes(*plate);
             }
-            if (!label->object()->activeInHierarchy() || (one.marks.empty() && one.plate.empty())) {
+            if (!label->object()->activeInHierarchy()) {
+                continue;
+            }
+            // What shows of a marker takes room on the map, or the names of the others would lie on it.
+            if (one.marks.empty() && one.plate.empty()) {
+                if (!shownBoxes(*label->object(), nullptr, true).empty()) {
+                    found.push_back(
+                        format("{0} shows, but nothing of it keeps the other names off it", label->object()->name()));
+                }
                 continue;
             }
             seen.push_back(one);

@@ -1,5 +1,6 @@
 #include "game/map/buttons/MapButtons.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "game/chat/ChatHelper.h"
 #include "game/chat/IChatModel.h"
@@ -27,6 +28,7 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/notifications/news/INewsFeedModel.h"
 #include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
@@ -80,6 +82,13 @@ StringMap<std::string> MapButtons::entryLinks() {
         {"_heroTaskEventButton", "pair_event"},
         {"_factionEventButton", "faction_event"},
     };
+}
+
+// A taunt is drawn on a canvas of its own, one above the map's, so that it stands over the other markers; the buttons
+// must sort above it to cover it as they cover its captain.
+void MapButtons::whenCreated() {
+    Component::whenCreated();
+    GUIUtils::sort(getComponent<Canvas>(), GUIConstant::Sorting::RegionControls);
 }
 
 // Each button is wired whole, one after another: no button's wiring reads or raises anything another one's waits for.

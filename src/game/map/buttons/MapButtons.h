@@ -19,7 +19,8 @@ class INewsFeedModel;
 class ITreasureHuntModel;
 class Payload;
 
-/// The column of buttons beside a map: when each shows, whether it is locked, and what it opens.
+/// The column of buttons beside a map: when each shows, whether it is locked, and what it opens. It is drawn on a
+/// canvas of its own, over the markers and the rivals' taunts, and takes the taps where they lie under it.
 class MapButtons : public Component {
     TW_CLASS(MapButtons, Component);
 
@@ -30,6 +31,7 @@ class MapButtons : public Component {
     static StringMap<std::string> entryLinks();
 
 protected:
+    void whenCreated() override;
     void whenDestroyed() override;
 
 private:

@@ -29,6 +29,9 @@ inline constexpr int TopTitlePadding = 10;
 /// The orders of canvases that override their parent's sorting.
 enum class Sorting {
     RegionCanvas = 20,
+    /// The map's own buttons: over its markers and over the rivals' taunts beside them, which stand one above the
+    /// map's canvas.
+    RegionControls = 22,
     GlobalCanvas = 30,
     CurrencyDiff = 35,
     TutorialArrow = 50,
