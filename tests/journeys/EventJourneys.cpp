@@ -31,6 +31,18 @@ protected:
         waitForInterface();
     }
 
+    /// Starts with the rewards of a won hunt waiting, and opens the window that claims them.
+    void openTheWonHunt() {
+        standin().editPlayer(
+            {{"=thunt.rewards",
+              {{"ident", "hunt_1"}, {"rewards", standin::Json::array({standin::Json::array({"gold", 4000})})}}}});
+        start();
+        waitForInterface();
+        press(kHuntButton);
+        waitUntil([&] { return topWindowName() == "TreasureHuntWinWindow"; });
+        waitForInterface();
+    }
+
     void pickFirstEvent() {
         press(std::string(kFirstCard) + "/_btnSelect");
         waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
@@ -235,14 +247,7 @@ TEST_F(TreasureHuntJourney, TheHuntEndingMidBattleCancelsItWithOneMessage) {
 // once it has settled the continue closes the window.
 TEST_F(TreasureHuntJourney, QuickTapsOnTheClaimLeaveTheWindowOpen) {
     constexpr float kBetweenTaps = 0.1f;
-    standin().editPlayer(
-        {{"=thunt.rewards",
-          {{"ident", "hunt_1"}, {"rewards", standin::Json::array({standin::Json::array({"gold", 4000})})}}}});
-    start();
-    waitForInterface();
-    press(kHuntButton);
-    waitUntil([&] { return topWindowName() == "TreasureHuntWinWindow"; });
-    waitForInterface();
+    openTheWonHunt();
     const int before = gold();
     const Vec2 claim = pointOn("TreasureHuntWinWindow/_claimButton");
     for (int taps = 0; taps < 4; ++taps) {
@@ -258,14 +263,7 @@ TEST_F(TreasureHuntJourney, QuickTapsOnTheClaimLeaveTheWindowOpen) {
 }
 
 TEST_F(TreasureHuntJourney, AFailedClaimGivesTheClaimButtonBack) {
-    standin().editPlayer(
-        {{"=thunt.rewards",
-          {{"ident", "hunt_1"}, {"rewards", standin::Json::array({standin::Json::array({"gold", 4000})})}}}});
-    start();
-    waitForInterface();
-    press(kHuntButton);
-    waitUntil([&] { return topWindowName() == "TreasureHuntWinWindow"; });
-    waitForInterface();
+    openTheWonHunt();
     standin().refuse("treasure_hunt_claim_rewards", "nothing_to_claim");
     press("TreasureHuntWinWindow/_claimButton");
     waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });

@@ -183,18 +183,8 @@ protected:
         waitForInterface();
     }
 
-    /// Fails on what a player would see go wrong, and keeps a picture at each shape.
-    void lookAtEachShape(const std::string& name) {
-        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
-            resizeScreen(width, height);
-            waitForInterface();
-            runSeconds(0.5f);
-            saveShot(format("{0}_{1}_{2}x{3}", name, GetParam(), width, height));
-            for (const std::string& fault : InterfaceChecks::faultsShown(*this)) {
-                ADD_FAILURE() << name << " at " << width << "x" << height << ": " << fault;
-            }
-        }
-    }
+    /// Fails on what a player would see go wrong, and keeps a picture at each shape, in the language spoken.
+    void lookAtEachShape(const std::string& name) { Journey::lookAtEachShape(name + "_" + GetParam()); }
 };
 
 // The red "!" says that something waits to be claimed, so it stands on a claim button alone. A quest that has just come

@@ -89,6 +89,24 @@ protected:
     static std::size_t unfinishedSales() {
         return Json::parse(Files::read(Device::dataFolder() + "/device_store.json"))["unfinished"].size();
     }
+
+    /// What the log says of a sale whose check the server could not make, and of the document taken again after it.
+    void tolerateKeptSales() {
+        tolerateErrors("is checked again at the next start");
+        tolerateErrors("out of step");
+        tolerateErrors("non fatal server error");
+    }
+
+    /// Buys `product` from the open shop while the server cannot check its payment: the sale is kept, and the player
+    /// hears that it is safe.
+    void buyAKeptSale(const std::string& product) {
+        standin().refuse("payment_check", "internal_error");
+        press(product + "/buyButton_affordable");
+        waitUntil([&] { return showsText(kKeptText); });
+        dismissRefusal(kKeptText);
+    }
+
+    static constexpr char kKeptText[] = "The payment is safe";
 };
 
 // A sale that the device cannot record until it is delivered fails with a word, and the shop is free again: the card
@@ -580,21 +598,15 @@ INSTANTIATE_TEST_SUITE_P(
 // goods that are still missing: the player hears once that it is safe, however many such sales the start holds. A
 // start whose checks go through delivers them all, paid once, and says nothing.
 TEST_F(StoreJourney, ASaleKeptAgainAtTheNextStartIsToldOnceAStart) {
-    constexpr char kKept[] = "The payment is safe";
     constexpr char kStillKept[] = "The payment is still safe and kept";
     constexpr int kPouchAndBarrel = 100 + 2400;
-    tolerateErrors("is checked again at the next start");
-    tolerateErrors("out of step");
-    tolerateErrors("non fatal server error");
+    tolerateKeptSales();
     start();
     const int premium = standin().player("wealth.premium").get<int>();
     openShop();
     openCategory("premium");
     for (const char* product : {"premium_pouch", "premium_barrel"}) {
-        standin().refuse("payment_check", "internal_error");
-        press(std::string(product) + "/buyButton_affordable");
-        waitUntil([&] { return showsText(kKept); });
-        dismissRefusal(kKept);
+        buyAKeptSale(product);
     }
     ASSERT_EQ(unfinishedSales(), 2U);
 
@@ -623,20 +635,14 @@ TEST_F(StoreJourney, ASaleKeptAgainAtTheNextStartIsToldOnceAStart) {
 // A start checks the sales that it hands over without a word, but the player of a kept sale was told that it arrives
 // at this start: a receipt that the start's check judges bad is told, with where to turn, and the sale ends unpaid.
 TEST_F(StoreJourney, AKeptSaleWhoseReceiptTheNextStartJudgesBadIsToldWithWhereToTurn) {
-    constexpr char kKept[] = "The payment is safe";
     constexpr char kNotAccepted[] = "The server did not accept the store's receipt";
-    tolerateErrors("is checked again at the next start");
+    tolerateKeptSales();
     tolerateErrors("refused the payment");
-    tolerateErrors("out of step");
-    tolerateErrors("non fatal server error");
     start();
     const int premium = standin().player("wealth.premium").get<int>();
     openShop();
     openCategory("premium");
-    standin().refuse("payment_check", "internal_error");
-    press("premium_casket/buyButton_affordable");
-    waitUntil([&] { return showsText(kKept); });
-    dismissRefusal(kKept);
+    buyAKeptSale("premium_casket");
     ASSERT_EQ(unfinishedSales(), 1U);
 
     standin().refuse("payment_check", "bad_receipt");
@@ -656,20 +662,14 @@ TEST_F(StoreJourney, AKeptSaleWhoseReceiptTheNextStartJudgesBadIsToldWithWhereTo
 // with where to turn, the ledger is kept aside as it was, and the store sells on under order ids of its own, which the
 // server pays as new orders.
 TEST_F(StoreJourney, AnUnreadableLedgerIsToldOnceAndTheStoreSellsOnUnderNewOrders) {
-    constexpr char kKept[] = "The payment is safe";
     constexpr char kUnreadable[] = "could not read its record of purchases";
-    tolerateErrors("is checked again at the next start");
-    tolerateErrors("out of step");
-    tolerateErrors("non fatal server error");
+    tolerateKeptSales();
     tolerateErrors("could not read what it kept");
     start();
     const int premium = standin().player("wealth.premium").get<int>();
     openShop();
     openCategory("premium");
-    standin().refuse("payment_check", "internal_error");
-    press("premium_casket/buyButton_affordable");
-    waitUntil([&] { return showsText(kKept); });
-    dismissRefusal(kKept);
+    buyAKeptSale("premium_casket");
     const std::string ledger = Device::dataFolder() + "/device_store.json";
     const std::string whole = Files::read(ledger);
     const std::string cut = whole.substr(0, whole.size() / 2);
@@ -721,12 +721,9 @@ class RefusalBesideAChange : public StoreJourney, public testing::WithParamInter
 // None of these answers is a plain delivery: the sale is kept, the player told and the document taken again; the next
 // start's check, which the server answers with nothing to deliver once it has delivered, closes it, paid once.
 TEST_P(RefusalBesideAChange, KeepsTheSaleUntilTheNextStartsCheckClosesItPaidOnce) {
-    constexpr char kKept[] = "The payment is safe";
     constexpr int kBarrel = 2400;
-    tolerateErrors("is checked again at the next start");
+    tolerateKeptSales();
     tolerateErrors("refused a part of its answer");
-    tolerateErrors("out of step");
-    tolerateErrors("non fatal server error");
     start();
     const int premium = standin().player("wealth.premium").get<int>();
     const standin::Json bought = standin().player("counters.prem_all_time");
@@ -758,10 +755,10 @@ TEST_P(RefusalBesideAChange, KeepsTheSaleUntilTheNextStartsCheckClosesItPaidOnce
     openShop();
     openCategory("premium");
     press("premium_barrel/buyButton_affordable");
-    waitUntil([&] { return showsText(kKept); });
+    waitUntil([&] { return showsText(kKeptText); });
     waitForInterface();
     saveShot("payment_kept_beside_a_change");
-    dismissRefusal(kKept);
+    dismissRefusal(kKeptText);
     runSeconds(2); // the document is taken again
     EXPECT_EQ(unfinishedSales(), 1U) << "a sale confirmed on an answer that the server refused in part";
     const int paidNow = beside == Beside::TheGoods ? kBarrel : 0;

@@ -6,6 +6,7 @@
 #include "game/startup/GameController.h"
 #include "game/startup/SplashScreen.h"
 #include "game/startup/downloads/ResourceDownloader.h"
+#include "support/game/InterfaceChecks.h"
 
 #include <thread>
 
@@ -129,6 +130,18 @@ void Journey::fightShownBattle(float settleSeconds) {
         240);
     waitForInterface();
     runSeconds(settleSeconds);
+}
+
+void Journey::lookAtEachShape(const std::string& view) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
+        resizeScreen(width, height);
+        waitForInterface();
+        runSeconds(0.5f);
+        saveShot(format("{0}_{1}x{2}", view, width, height));
+        for (const std::string& fault : InterfaceChecks::faultsShown(*this)) {
+            ADD_FAILURE() << view << " at " << width << "x" << height << ": " << fault;
+        }
+    }
 }
 
 // Between two files the download thread has nothing in flight, and yet it is not done.

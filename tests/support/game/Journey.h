@@ -51,6 +51,9 @@ public:
     /// Taps along, as a clumsy player would, from the battle's start until its end window has come in and then settled
     /// for so long.
     void fightShownBattle(float settleSeconds = 3);
+    /// Fails on what a player would see go wrong in `view` at a tablet's and a phone's shape, and keeps a picture of
+    /// each, named after the view and the shape.
+    void lookAtEachShape(const std::string& view);
 
 protected:
     /// The bundles are mounted from the content folders, which saves most of a start's time; without `mountBundles`
