@@ -1,18 +1,15 @@
-// What a frame of the real game costs at 1280x720: the processor's own work, and the finished picture against one of
-// four blended, textured layers over the whole screen. The map is measured at the lowest quality and at the next, the
-// battles at the lowest; each quality is chosen as the settings window does, by a restart of the game. With
-// TIDEWELL_SHOTS naming a folder, the last picture of each goes to its frames/.
+// What a frame of the real game costs at 1280x720: the processor's own work for the game's frame, and the finished
+// picture. The map is measured at the lowest quality and at the next, the battles at the lowest; each quality is
+// chosen as the settings window does, by a restart of the game. With TIDEWELL_SHOTS naming a folder, the last picture
+// of each goes to its frames/.
 //
-// A picture is weighed by the processor time of all the process's threads, the software rasteriser's among them, and
-// not by the time that passes: that would count the moments the machine gave to other programs, and how many cores
-// were free to share the rasterising, which helps the plain fill more than a frame. The rasteriser's threads are
-// fixed for the same reason, since each of them adds its own cost of sharing out the work, though their number hardly
-// moves the ratios: with none, two or four they read alike.
-//
-// Processor time still moves with what else the machine does. Other programs' use of the shared caches and memory
-// makes the same picture dearer by up to a third, in spells that come and go within a second, and a frame feels it
-// more than the fill does. So each frame is weighed against the fills drawn just before and just after it, and the
-// figure is the median of those ratios; the fill's own cost (`_fill_cpu_ms`) tells how busy the machine was.
+// The program runs twice. First it times the frames: the game's own work on its thread, and a finished picture in the
+// time that passes and in the processor time of all the process's threads, the software rasteriser's among them.
+// Those figures tell what a frame takes on this machine, but they move with what else the machine does, by up to a
+// third, so they are not bounded. Then it runs again on the simulated processor (support/Counted.h) and counts the
+// same work, which reads alike on a quiet machine and a busy one: the bounds are on those counts. There the rasteriser
+// draws on the game's thread, as the simulator runs one thread at a time anyway, and a count of one thread's work
+// leaves out that of the stand-in.
 
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
@@ -30,6 +27,7 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/quality/IQualityManager.h"
+#include "support/Counted.h"
 #include "support/battle/MapBattle.h"
 #include "support/game/ClanWars.h"
 
@@ -37,15 +35,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <unistd.h>
 
 namespace tw {
 namespace {
 
-constexpr int kTimedFrames = 600;
-constexpr int kDrawnFrames = 40;
+/// Enough frames of play for the rare dear one to show at the 99th percentile.
+constexpr int kPlayedFrames = 600;
+/// Timed pictures vary, and the median of so many holds; counted ones vary little, and each costs seconds.
+constexpr int kTimedPictures = 40;
+constexpr int kCountedPictures = 5;
 /// Frames of play drawn before the measured ones: the scenes before them ran undrawn.
 constexpr int kWarmingFrames = 2;
-constexpr int kFillLayers = 4;
 /// Few enough that a shared machine mostly has a core free for each, so that the time a picture takes stays telling.
 constexpr const char* kRasteriserThreads = "4";
 
@@ -77,12 +79,16 @@ struct PictureCost {
 };
 
 /// Reading the picture makes the device finish it.
-PictureCost finishedPicture(const std::function<void()>& draw) {
+void drawAndFinish(const std::function<void()>& draw) {
     const Graphics::KeptDrawing drawing;
-    const auto start = std::chrono::steady_clock::now();
-    const double processorAtStart = allThreadsMilliseconds();
     draw();
     Graphics::readPixels();
+}
+
+PictureCost timedPicture(const std::function<void()>& draw) {
+    const auto start = std::chrono::steady_clock::now();
+    const double processorAtStart = allThreadsMilliseconds();
+    drawAndFinish(draw);
     return {.elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
             .processor = allThreadsMilliseconds() - processorAtStart};
 }
@@ -98,7 +104,7 @@ public:
         arrangeWar(standin());
         start();
         if (!Graphics::rasterizesOnProcessor()) {
-            throw Error("The pictures are weighed by processor time, but " + Graphics::deviceName() +
+            throw Error("The pictures are weighed by the processor's work, but " + Graphics::deviceName() +
                         " draws them on its own");
         }
         restartAt(Quality::Medium);
@@ -164,68 +170,102 @@ private:
             runFrames();
             Canvas::updateAllBatches();
         }
+        if (bench::isCounting()) {
+            countFrames(name, play);
+        } else {
+            timeFrames(name, play);
+        }
+        saveShot(std::string("frames/") + name);
+    }
+
+    /// A frame of play: what a drawn frame would add is the batches' update; a search of the scenes for the canvases
+    /// would be the bench's own work.
+    void playFrame() {
+        runFrames();
+        Canvas::updateAllBatches();
+    }
+
+    /// The stand-in answers what the last frame sent on this thread, before the frame: that is the server's work, and
+    /// it comes first so that the frame's own is measured alone.
+    void beforeMeasuredFrame(const std::function<void(int)>& play, int frame) {
+        play(frame);
+        waitForNetwork();
+    }
+
+    void timeFrames(const char* name, const std::function<void(int)>& play) {
         List<double> processor;
-        for (int frame = 0; frame < kTimedFrames; ++frame) {
-            play(frame);
-            // The stand-in answers what the last frame sent on this thread, before the frame: that is the server's
-            // work, and it comes first so that the frame's own is timed alone.
-            waitForNetwork();
+        for (int frame = 0; frame < kPlayedFrames; ++frame) {
+            beforeMeasuredFrame(play, frame);
             const double start = threadMilliseconds();
-            runFrames();
-            // What a drawn frame would add; a search of the scenes for the canvases would be the bench's own work.
-            Canvas::updateAllBatches();
+            playFrame();
             processor.push_back(threadMilliseconds() - start);
         }
-        // In turns, each frame between two fills: the state of the machine changes within a second, and a frame is
-        // weighed against the fills of its own moment.
         List<double> elapsed;
         List<double> whole;
-        List<double> fill;
-        List<double> againstFill;
-        DrawStatistics drawn;
-        double fillBefore = finishedPicture(fillScreen).processor;
-        for (int frame = 0; frame < kDrawnFrames; ++frame) {
-            play(kTimedFrames + frame);
-            // The stand-in answers first: its threads are the process's too, and their work is not the frame's.
-            waitForNetwork();
-            const PictureCost picture = finishedPicture([this] { runFrames(); });
-            drawn = Graphics::statistics();
-            const double fillAfter = finishedPicture(fillScreen).processor;
+        for (int frame = 0; frame < kTimedPictures; ++frame) {
+            beforeMeasuredFrame(play, kPlayedFrames + frame);
+            const PictureCost picture = timedPicture([this] { runFrames(); });
             elapsed.push_back(picture.elapsed);
             whole.push_back(picture.processor);
-            fill.push_back(fillAfter);
-            againstFill.push_back(2 * picture.processor / (fillBefore + fillAfter));
-            fillBefore = fillAfter;
         }
+        const DrawStatistics drawn = Graphics::statistics();
         std::printf("%s_cpu_ms_p50 %.3f\n", name, percentile(processor, 50));
         std::printf("%s_cpu_ms_p99 %.2f\n", name, percentile(processor, 99));
         std::printf("%s_ms %.1f\n", name, percentile(elapsed, 50));
         std::printf("%s_drawn_cpu_ms %.1f\n", name, percentile(whole, 50));
-        std::printf("%s_fill_cpu_ms %.1f\n", name, percentile(fill, 50));
-        std::printf("%s_vs_fill %.2f\n", name, percentile(againstFill, 50));
         std::printf("%s_draws %d\n", name, drawn.drawCalls);
         std::printf("%s_triangles %d\n", name, drawn.triangles);
         std::fflush(stdout);
-        saveShot(std::string("frames/") + name);
     }
 
-    static void fillScreen() {
-        const Ptr<Material> material = Material::create("Tidewell/Unlit");
-        material->state.blend = BlendMode::Alpha;
-        material->state.depthTest = false;
-        material->state.cull = CullMode::Off;
-        material->state.depthWrite = false;
-        material->setColor(Color::white().withAlpha(0.5f));
-        material->setMainTexture(Assets::load<Texture>("Textures/SeaPattern"));
-        Graphics::setTarget(nullptr);
-        Graphics::setView(RenderView::overlay());
-        Graphics::clear(Color::black());
-        for (int layer = 0; layer < kFillLayers; ++layer) {
-            Graphics::drawMesh(*primitiveMesh(Primitive::Quad), *material,
-                               Mat4::trs(Vec3(Screen::size() / 2), {}, Vec3(Screen::size(), 1)));
+    /// In millions for a picture, and in thousands for the game's own work.
+    void countFrames(const char* name, const std::function<void(int)>& play) {
+        bench::Tally tally;
+        {
+            const bench::Instrumented instrumented;
+            for (int frame = 0; frame < kPlayedFrames; ++frame) {
+                beforeMeasuredFrame(play, frame);
+                tally.count([this] { playFrame(); });
+            }
+            for (int frame = 0; frame < kCountedPictures; ++frame) {
+                beforeMeasuredFrame(play, kPlayedFrames + frame);
+                tally.count([this] { drawAndFinish([this] { runFrames(); }); });
+            }
         }
+        const std::vector<bench::Counts> counts = tally.read();
+        List<double> instructions;
+        List<double> cycles;
+        for (int frame = 0; frame < kPlayedFrames; ++frame) {
+            instructions.push_back(counts[frame].instructions * 1e3);
+            cycles.push_back(counts[frame].cycles() * 1e3);
+        }
+        List<double> pictureInstructions;
+        List<double> pictureCycles;
+        for (int frame = kPlayedFrames; frame < kPlayedFrames + kCountedPictures; ++frame) {
+            pictureInstructions.push_back(counts[frame].instructions);
+            pictureCycles.push_back(counts[frame].cycles());
+        }
+        std::printf("%s_instructions_k_p50 %.0f\n", name, percentile(instructions, 50));
+        std::printf("%s_cycles_k_p50 %.0f\n", name, percentile(cycles, 50));
+        std::printf("%s_cycles_k_p99 %.0f\n", name, percentile(cycles, 99));
+        std::printf("%s_drawn_instructions_m %.1f\n", name, percentile(pictureInstructions, 50));
+        std::printf("%s_drawn_cycles_m %.1f\n", name, percentile(pictureCycles, 50));
+        std::fflush(stdout);
     }
 };
+
+/// The program again, on the simulator; its figures go to the same output.
+void countAgain() {
+    const auto folder = std::filesystem::temp_directory_path() / ("tidewell-counts-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    try {
+        bench::runToTheEnd(bench::countingCommand(folder, std::filesystem::read_symlink("/proc/self/exe"), {}));
+    } catch (...) {
+        std::filesystem::remove_all(folder);
+        throw;
+    }
+    std::filesystem::remove_all(folder);
+}
 
 } // namespace
 } // namespace tw
@@ -234,6 +274,13 @@ int main() {
     // Read when the device is made, and set over the environment's, so that every run shares out the work alike. The
     // bounds are a software rasteriser's: where there is a graphics processor, its work would not show.
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    if (tw::bench::isCounting()) {
+        // The simulator runs one thread at a time, and the rasteriser's own would only add their handing over.
+        setenv("LP_NUM_THREADS", "0", 1);
+        tw::FramesBench().TestBody();
+        return 0;
+    }
     setenv("LP_NUM_THREADS", tw::kRasteriserThreads, 1);
     tw::FramesBench().TestBody();
+    tw::countAgain();
 }
