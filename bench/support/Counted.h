@@ -38,6 +38,13 @@ std::vector<std::string> countingCommand(const std::string& folder, const std::s
 /// Runs `command` and waits for it; throws when it cannot start or does not end well.
 void runToTheEnd(const std::vector<std::string>& command);
 
+/// Runs `program` on the simulator, as `countingCommand` says, and waits for it; throws when it cannot start or does
+/// not end well, after copying to standard error what the simulator wrote of itself (why it failed, say).
+void runCounted(const std::string& folder, const std::string& program, const std::vector<std::string>& arguments);
+
+/// Copies to standard error what the simulator wrote of itself into `folder`.
+void printSimulatorLogs(const std::string& folder);
+
 /// While one lives, the simulator looks at the instructions run, and a `Tally` can count them. Starting and ending one
 /// throws away the simulator's translations, so it spans many counts.
 class Instrumented {
