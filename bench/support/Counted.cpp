@@ -22,7 +22,7 @@ namespace tw::bench {
 
 namespace {
 
-/// Where the simulator writes the counts that `count` asks for; the command sets it for the program.
+/// Where the simulator writes the figures that a `Tally` reads; the counting command sets it for the program.
 constexpr const char* kFolderVariable = "TIDEWELL_COUNTS";
 /// The status of a program that could not be found, from the shell and `env` alike.
 constexpr int kNotFound = 127;

@@ -6,7 +6,6 @@
 // other libraries (the software rasteriser compiles its shaders for the processor it finds) count otherwise.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,8 +29,8 @@ struct Counts {
 bool isCounting();
 
 /// The command that runs `program` on the simulator, its counts going to `folder`. Nothing is looked at until an
-/// `Instrumented` lives, so that what leads up to the measured work runs at about a fifth of its speed rather than a
-/// hundredth, and nothing is counted but what a `Tally` counts.
+/// `Instrumented` lives, so that what leads up to the measured work runs many times faster than the work counted, and
+/// nothing is counted but what a `Tally` counts.
 std::vector<std::string> countingCommand(const std::string& folder, const std::string& program,
                                          const std::vector<std::string>& arguments);
 
