@@ -4,6 +4,7 @@
 
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -59,6 +60,102 @@ constexpr auto kPieces = piecesOf(std::make_integer_sequence<int, Tally::kMostPi
 
 constexpr const char* kPieceFunctions = "--toggle-collect=*countedPiece<*";
 const std::regex kPieceName(R"(countedPiece<(\d+)>)");
+
+/// What `countWork` does after its work.
+volatile int countedWorks = 0;
+constexpr const char* kWorkFunction = "--toggle-collect=*tw::bench::countWork*";
+
+/// A `Counts` from the figures of one kind of event each, named as the simulator names them.
+Counts countsOfEvents(const std::map<std::string, double>& events) {
+    auto millions = [&events](const char* event) {
+        const auto found = events.find(event);
+        return found == events.end() ? 0.0 : found->second / 1e6;
+    };
+    return {.instructions = millions("Ir"),
+            .firstLevelMisses = millions("I1mr") + millions("D1mr") + millions("D1mw"),
+            .lastLevelMisses = millions("ILmr") + millions("DLmr") + millions("DLmw")};
+}
+
+/// The name that an "ob=" or "cob=" line gives an object file: "ob=(3) /lib/libc.so.6" names it and numbers it, and
+/// "ob=(3)" names it by its number afterwards.
+std::string objectName(const std::string& value, std::map<std::string, std::string>& names) {
+    if (!value.starts_with('(')) {
+        return value;
+    }
+    const std::size_t close = value.find(')');
+    const std::string id = value.substr(0, close + 1);
+    if (close + 2 < value.size()) {
+        names[id] = value.substr(close + 2);
+    }
+    return names[id];
+}
+
+bool isAmong(const std::string& object, const std::vector<std::string>& libraries) {
+    return std::ranges::any_of(
+        libraries, [&object](const std::string& library) { return object.find(library) != std::string::npos; });
+}
+
+/// Adds one file's figures to `events`: the whole run's, from its "summary:" line, less what each call from elsewhere
+/// into one of `leftOut` cost, its callees' work included.
+void addRun(const std::filesystem::path& file, const std::vector<std::string>& leftOut,
+            std::map<std::string, double>& events) {
+    std::ifstream in(file);
+    std::map<std::string, std::string> objects;
+    std::vector<std::string> names;
+    std::size_t positions = 1;
+    std::string caller;
+    std::string callee;
+    bool summarised = false;
+    bool callCosts = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        if (std::exchange(callCosts, false)) {
+            const std::string target = callee.empty() ? caller : std::exchange(callee, "");
+            if (isAmong(target, leftOut) && !isAmong(caller, leftOut)) {
+                std::string position;
+                for (std::size_t i = 0; i < positions; ++i) {
+                    words >> position;
+                }
+                double value = 0;
+                for (std::size_t i = 0; i < names.size() && words >> value; ++i) {
+                    events[names[i]] -= value;
+                }
+            }
+            continue;
+        }
+        std::string key;
+        words >> key;
+        if (key == "events:" || key == "positions:") {
+            std::vector<std::string> list;
+            for (std::string name; words >> name;) {
+                list.push_back(name);
+            }
+            if (key == "events:") {
+                names = list;
+            } else {
+                positions = list.size();
+            }
+        } else if (key == "summary:") {
+            summarised = true;
+            double value = 0;
+            for (std::size_t i = 0; i < names.size() && words >> value; ++i) {
+                events[names[i]] += value;
+            }
+        } else if (line.starts_with("ob=")) {
+            caller = objectName(line.substr(3), objects);
+        } else if (line.starts_with("cob=")) {
+            callee = objectName(line.substr(4), objects);
+        } else if (line.starts_with("fn=")) {
+            callee.clear();
+        } else if (line.starts_with("calls=")) {
+            callCosts = true;
+        }
+    }
+    if (!summarised) {
+        throw Error("The simulator's figures in " + file.string() + " have no summary");
+    }
+}
 
 } // namespace
 
@@ -135,6 +232,43 @@ void printSimulatorLogs(const std::string& folder) {
             std::cerr << log.rdbuf();
         }
     }
+}
+
+std::vector<std::string> processCountingCommand(const std::string& folder, const std::string& program,
+                                                const std::vector<std::string>& arguments, const CountedWork& work) {
+    std::vector<std::string> command = {"valgrind",        "--tool=callgrind", "--quiet",    "--collect-atstart=no",
+                                        "--cache-sim=yes", "--dump-line=no",   kWorkFunction};
+    for (const std::string& function : work.leftOut) {
+        command.push_back("--toggle-collect=" + function);
+    }
+    command.push_back("--callgrind-out-file=" + folder + "/counts.%p");
+    command.insert(command.end(), std::begin(kCaches), std::end(kCaches));
+    command.push_back(program);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+[[gnu::noinline]] void countWork(const std::function<void()>& work) {
+    work();
+    // Something after the call, so that the compiler does not leave this function by a jump into the work's: the
+    // simulator would take that for its end.
+    countedWorks = countedWorks + 1;
+}
+
+Counts readProcessCounts(const std::string& folder, const CountedWork& work) {
+    std::map<std::string, double> events;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("counts.")) {
+            addRun(entry.path(), work.leftOutLibraries, events);
+        }
+    }
+    const Counts counts = countsOfEvents(events);
+    if (counts.instructions <= 0) {
+        throw Error("The simulator counted nothing in " + folder +
+                    ": the program ran on no simulator, or its work "
+                    "ran outside countWork");
+    }
+    return counts;
 }
 
 Instrumented::Instrumented() {

@@ -44,6 +44,30 @@ void runCounted(const std::string& folder, const std::string& program, const std
 /// Copies to standard error what the simulator wrote of itself into `folder`.
 void printSimulatorLogs(const std::string& folder);
 
+/// What a whole program's run counts on the simulator: the work that each thread does within `countWork`, less what it
+/// does within the functions that `leftOut` names, each by a pattern of its name in which `*` stands for any text, as
+/// `*Graphics::renderFrame*`. The simulator flips its counting on a thread at each entry and exit of one of them, so
+/// none of them may run within another, nor outside `countWork`: that would flip it the other way.
+struct CountedWork {
+    std::vector<std::string> leftOut;
+    /// Calls into these libraries are left out whatever they call, wherever they are made: parts of the file names of
+    /// shared objects, as "libLLVM". "???" stands for code in no file, which a library may make as it runs.
+    std::vector<std::string> leftOutLibraries;
+};
+
+/// The command that runs `program` on the simulator from its first instruction, counting the `work` of all its threads
+/// and nothing else; its counts go to `folder` when it ends.
+std::vector<std::string> processCountingCommand(const std::string& folder, const std::string& program,
+                                                const std::vector<std::string>& arguments, const CountedWork& work);
+
+/// Runs `work`, which the simulator counts on this thread when the program runs by a `processCountingCommand`.
+void countWork(const std::function<void()>& work);
+
+/// What the counted `work` of a program run by a `processCountingCommand` cost, its threads' together, from the
+/// figures that the simulator wrote to `folder` when the program ended. Throws when there are none, or nothing was
+/// counted.
+Counts readProcessCounts(const std::string& folder, const CountedWork& work);
+
 /// While one lives, the simulator looks at the instructions run, and a `Tally` can count them. Starting and ending one
 /// throws away the simulator's translations, so it spans many counts.
 class Instrumented {

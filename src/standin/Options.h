@@ -28,6 +28,9 @@ struct Options {
     /// Starts with the clock stopped at this Unix time; without it the clock follows the system's.
     std::optional<std::int64_t> time;
     bool recordTraffic = true;
+    /// How long the web server waits for a client's bytes, those of its handshake among them, and keeps a connection
+    /// that it left idle. A client on a simulated processor runs a hundred times slower, and needs minutes.
+    int patienceSeconds = 5;
     /// Plans a restart of the game server this many seconds after the stand-in starts, announced to every player who
     /// starts a game before then.
     std::optional<std::int64_t> restartIn;

@@ -13,7 +13,6 @@ constexpr std::size_t kMaxBodySize = 1 << 20;
 /// Not a text type, which the library would spend time compressing.
 constexpr const char* kBytesType = "application/octet-stream";
 constexpr std::size_t kMostRequestsPerConnection = 1000;
-constexpr time_t kIdleSecondsBeforeClosing = 5;
 /// How often the shutdown wakes the workers that wait on their connections, until all have ended.
 constexpr auto kShutdownPoll = std::chrono::milliseconds(1);
 
@@ -162,7 +161,7 @@ std::string pathOf(const httplib::Request& request) {
 
 class WebServer::Listener : public httplib::SSLServer {
 public:
-    explicit Listener(const Certificate& certificate)
+    Listener(const Certificate& certificate, time_t patienceSeconds)
         : SSLServer(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
         new_task_queue = [this] { return new Workers(_busy); };
         set_socket_options(allowRebinding);
@@ -171,7 +170,9 @@ public:
         // A connection serves the requests of a whole start, each of which would otherwise pay for its handshake.
         set_keep_alive_max_count(kMostRequestsPerConnection);
         // Longer than the client waits before it stops using a connection again, so that none closes under a request.
-        set_keep_alive_timeout(kIdleSecondsBeforeClosing);
+        set_keep_alive_timeout(patienceSeconds);
+        set_read_timeout(patienceSeconds);
+        set_write_timeout(patienceSeconds);
     }
 
     int open(int port) {
@@ -203,7 +204,7 @@ private:
 WebServer::WebServer(Backend& backend, WebRoutes& routes, const Certificate& certificate)
     : _backend(backend),
       _routes(routes),
-      _listener(std::make_unique<Listener>(certificate)),
+      _listener(std::make_unique<Listener>(certificate, backend.options().patienceSeconds)),
       _port(_listener->open(backend.options().port)) {
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
