@@ -11,6 +11,7 @@
 // draws on the game's thread, as the simulator runs one thread at a time anyway, and a count of one thread's work
 // leaves out that of the stand-in.
 
+#include "base/ScopeExit.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -171,11 +172,14 @@ private:
             Canvas::updateAllBatches();
         }
         if (bench::isCounting()) {
+            const auto start = std::chrono::steady_clock::now();
             countFrames(name, play);
+            std::fprintf(stderr, "Counted %s on the simulator in %.0f s\n", name,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         } else {
             timeFrames(name, play);
+            saveShot(std::string("frames/") + name);
         }
-        saveShot(std::string("frames/") + name);
     }
 
     /// A frame of play: what a drawn frame would add is the batches' update; a search of the scenes for the canvases
@@ -258,13 +262,8 @@ private:
 void countAgain() {
     const auto folder = std::filesystem::temp_directory_path() / ("tidewell-counts-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    try {
-        bench::runToTheEnd(bench::countingCommand(folder, std::filesystem::read_symlink("/proc/self/exe"), {}));
-    } catch (...) {
-        std::filesystem::remove_all(folder);
-        throw;
-    }
-    std::filesystem::remove_all(folder);
+    const ScopeExit remove([&] { std::filesystem::remove_all(folder); });
+    bench::runCounted(folder, std::filesystem::read_symlink("/proc/self/exe"), {});
 }
 
 } // namespace

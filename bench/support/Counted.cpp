@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -22,8 +23,10 @@ namespace tw::bench {
 
 namespace {
 
-/// Where the simulator writes the counts that `count` asks for; the command sets it for the program.
+/// Where the simulator writes the figures that a `Tally` reads; the counting command sets it for the program.
 constexpr const char* kFolderVariable = "TIDEWELL_COUNTS";
+/// The status of a program that could not be found, from the shell and `env` alike.
+constexpr int kNotFound = 127;
 
 /// Caches of one size on every machine, so that a count does not depend on the caches of the one it ran on: those of
 /// a common desktop processor, which the game's data mostly fits in.
@@ -171,7 +174,7 @@ std::vector<std::string> countingCommand(const std::string& folder, const std::s
                                         "--collect-atstart=no",
                                         kPieceFunctions,
                                         "--cache-sim=yes",
-                                        "--dump-line=no",
+                                        "--log-file=" + folder + "/simulator.%p.log",
                                         "--callgrind-out-file=" + folder + "/counts.%p"};
     command.insert(command.end(), std::begin(kCaches), std::end(kCaches));
     command.push_back(program);
@@ -179,7 +182,10 @@ std::vector<std::string> countingCommand(const std::string& folder, const std::s
     return command;
 }
 
-void runToTheEnd(const std::vector<std::string>& command) {
+namespace {
+
+/// The exit status of `command`, run to its end; -1 when it ended by a signal. Throws when it cannot be started.
+int exitStatus(const std::vector<std::string>& command) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
@@ -190,14 +196,41 @@ void runToTheEnd(const std::vector<std::string>& command) {
         words.push_back(nullptr);
         execvp(words[0], words.data());
         std::fprintf(stderr, "Could not run %s: %s\n", words[0], std::strerror(errno));
-        std::_Exit(127);
+        std::_Exit(kNotFound);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) {
         throw Error("Could not run " + command.front());
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+void runToTheEnd(const std::vector<std::string>& command) {
+    const int status = exitStatus(command);
+    if (status != 0) {
         throw Error(command.front() + " did not end well (status " + std::to_string(status) + ")");
+    }
+}
+
+void runCounted(const std::string& folder, const std::string& program, const std::vector<std::string>& arguments) {
+    const int status = exitStatus(countingCommand(folder, program, arguments));
+    if (status == kNotFound) {
+        throw Error("The figures are counted by valgrind, which is not installed: ./dev installs it");
+    }
+    if (status != 0) {
+        printSimulatorLogs(folder);
+        throw Error(program + " did not end well on the simulator (status " + std::to_string(status) + ")");
+    }
+}
+
+void printSimulatorLogs(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".log") {
+            std::ifstream log(entry.path());
+            std::cerr << log.rdbuf();
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 // other libraries (the software rasteriser compiles its shaders for the processor it finds) count otherwise.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,13 +29,20 @@ struct Counts {
 bool isCounting();
 
 /// The command that runs `program` on the simulator, its counts going to `folder`. Nothing is looked at until an
-/// `Instrumented` lives, so that what leads up to the measured work runs at about a fifth of its speed rather than a
-/// hundredth, and nothing is counted but what a `Tally` counts.
+/// `Instrumented` lives, so that what leads up to the measured work runs many times faster than the work counted, and
+/// nothing is counted but what a `Tally` counts.
 std::vector<std::string> countingCommand(const std::string& folder, const std::string& program,
                                          const std::vector<std::string>& arguments);
 
 /// Runs `command` and waits for it; throws when it cannot start or does not end well.
 void runToTheEnd(const std::vector<std::string>& command);
+
+/// Runs `program` on the simulator, as `countingCommand` says, and waits for it; throws when it cannot start or does
+/// not end well, after copying to standard error what the simulator wrote of itself (why it failed, say).
+void runCounted(const std::string& folder, const std::string& program, const std::vector<std::string>& arguments);
+
+/// Copies to standard error what the simulator wrote of itself into `folder`.
+void printSimulatorLogs(const std::string& folder);
 
 /// What a whole program's run counts on the simulator: the work that each thread does within `countWork`, less what it
 /// does within the functions that `leftOut` names, each by a pattern of its name in which `*` stands for any text, as
