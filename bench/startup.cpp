@@ -11,9 +11,9 @@
 //
 // Then a warm start runs again on the simulated processor (support/Counted.h), and its count is bounded: the game's own
 // work on its main thread, without the pictures drawn meanwhile or the graphics driver's work (`kStartWork` says why).
-// Runs at a like load read within half a per cent of each other, but the frames' own work counts, and a quicker
-// simulator runs more frames while the start waits for its other threads: a quiet machine's count reads a tenth above
-// a busy one's. The cold start is not counted: one counted start already takes minutes.
+// The frames' own work counts, though, and a quicker simulator runs more frames while the start waits for its other
+// threads: a quiet machine's count reads a tenth above a busy one's, and spreads by 2 %. The cold start is not
+// counted: one counted start already takes minutes.
 #include "app/Components.h"
 #include "app/Modules.h"
 #include "base/Clock.h"
