@@ -263,7 +263,7 @@ void countAgain() {
     const auto folder = std::filesystem::temp_directory_path() / ("tidewell-counts-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const ScopeExit remove([&] { std::filesystem::remove_all(folder); });
-    bench::runCounted(folder, std::filesystem::read_symlink("/proc/self/exe"), {});
+    bench::runCounted(folder, bench::countingCommand(folder, std::filesystem::read_symlink("/proc/self/exe"), {}));
 }
 
 } // namespace

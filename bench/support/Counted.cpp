@@ -205,26 +205,7 @@ int exitStatus(const std::vector<std::string>& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
-
-void runToTheEnd(const std::vector<std::string>& command) {
-    const int status = exitStatus(command);
-    if (status != 0) {
-        throw Error(command.front() + " did not end well (status " + std::to_string(status) + ")");
-    }
-}
-
-void runCounted(const std::string& folder, const std::string& program, const std::vector<std::string>& arguments) {
-    const int status = exitStatus(countingCommand(folder, program, arguments));
-    if (status == kNotFound) {
-        throw Error("The figures are counted by valgrind, which is not installed: ./dev installs it");
-    }
-    if (status != 0) {
-        printSimulatorLogs(folder);
-        throw Error(program + " did not end well on the simulator (status " + std::to_string(status) + ")");
-    }
-}
-
+/// Copies to standard error what the simulator wrote of itself into `folder`: why it failed, say.
 void printSimulatorLogs(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".log") {
@@ -234,10 +215,24 @@ void printSimulatorLogs(const std::string& folder) {
     }
 }
 
+} // namespace
+
+void runCounted(const std::string& folder, const std::vector<std::string>& command) {
+    const int status = exitStatus(command);
+    if (status == kNotFound) {
+        throw Error("The figures are counted by valgrind, which is not installed: ./dev installs it");
+    }
+    if (status != 0) {
+        printSimulatorLogs(folder);
+        throw Error("The counted run did not end well on the simulator (status " + std::to_string(status) + ")");
+    }
+}
+
 std::vector<std::string> processCountingCommand(const std::string& folder, const std::string& program,
                                                 const std::vector<std::string>& arguments, const CountedWork& work) {
-    std::vector<std::string> command = {"valgrind",        "--tool=callgrind", "--quiet",    "--collect-atstart=no",
-                                        "--cache-sim=yes", "--dump-line=no",   kWorkFunction};
+    std::vector<std::string> command = {
+        "valgrind",        "--tool=callgrind", "--quiet",     "--collect-atstart=no",
+        "--cache-sim=yes", "--dump-line=no",   kWorkFunction, "--log-file=" + folder + "/simulator.%p.log"};
     for (const std::string& function : work.leftOut) {
         command.push_back("--toggle-collect=" + function);
     }

@@ -34,15 +34,10 @@ bool isCounting();
 std::vector<std::string> countingCommand(const std::string& folder, const std::string& program,
                                          const std::vector<std::string>& arguments);
 
-/// Runs `command` and waits for it; throws when it cannot start or does not end well.
-void runToTheEnd(const std::vector<std::string>& command);
-
-/// Runs `program` on the simulator, as `countingCommand` says, and waits for it; throws when it cannot start or does
-/// not end well, after copying to standard error what the simulator wrote of itself (why it failed, say).
-void runCounted(const std::string& folder, const std::string& program, const std::vector<std::string>& arguments);
-
-/// Copies to standard error what the simulator wrote of itself into `folder`.
-void printSimulatorLogs(const std::string& folder);
+/// Runs a command made by `countingCommand` or `processCountingCommand` with the same `folder`, and waits for it;
+/// throws when the simulator is not installed or the run does not end well, after copying to standard error what the
+/// simulator wrote of itself (why it failed, say).
+void runCounted(const std::string& folder, const std::vector<std::string>& command);
 
 /// What a whole program's run counts on the simulator: the work that each thread does within `countWork`, less what it
 /// does within the functions that `leftOut` names, each by a pattern of its name in which `*` stands for any text, as

@@ -29,13 +29,13 @@ public:
     void run();
     /// One frame, left in the back buffer; none while the application is paused.
     void runFrame();
+    /// A frame that no picture shows runs all the same, but is not drawn.
+    void runFrame(bool shown);
 
     Window& window() { return _window; }
 
 private:
     void stop();
-    /// A frame that no picture shows runs all the same, but is not drawn.
-    void runFrame(bool shown);
     std::chrono::steady_clock::duration pictureInterval() const;
 
     Window _window;

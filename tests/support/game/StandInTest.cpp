@@ -1,6 +1,6 @@
 #include "support/game/StandInTest.h"
 
-#include "game/core/net/TcpClientZE.h"
+#include "game/core/net/WatchedTcpClients.h"
 #include "game/core/settings/ISettings.h"
 #include "game/server/BackEndOptions.h"
 #include "game/server/http/HttpTransport.h"
@@ -23,28 +23,10 @@ standin::Options startingAt(standin::Options options, DateTime now) {
 
 } // namespace
 
-/// Makes the real TCP clients, and remembers them.
-class StandInTest::Sockets : public ISmartFactory<INetworkClient> {
-public:
-    Ptr<INetworkClient> create() override {
-        _clients.removeIf([](const Weak<TcpClientZE>& client) { return !client; });
-        const auto client = IoCHelper::instantiate<TcpClientZE>();
-        _clients.push_back(client);
-        return client;
-    }
-
-    bool areIdle() const {
-        return _clients.all([](const Weak<TcpClientZE>& client) { return !client || client->isIdle(); });
-    }
-
-private:
-    List<Weak<TcpClientZE>> _clients;
-};
-
 StandInTest::StandInTest(standin::Options standinOptions, GameTestOptions options)
     : GameTest(withRealBackEnd(options)),
       _standin(startingAt(std::move(standinOptions), clock()->utcNow())),
-      _sockets(make<Sockets>()),
+      _sockets(make<WatchedTcpClients>()),
       _secondsPassedOn(clock()->steady().wholeSeconds()) {
     pointAtStandIn();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/net/WatchedTcpClients.h"
 #include "standin/StandIn.h"
 #include "support/game/GameTest.h"
 
@@ -23,13 +24,11 @@ protected:
     void waitForNetwork() override;
 
 private:
-    class Sockets;
-
     void pointAtStandIn();
     bool isNetworkQuiet();
 
     standin::StandIn _standin;
-    Ptr<Sockets> _sockets;
+    Ptr<WatchedTcpClients> _sockets;
     int64_t _secondsPassedOn = 0;
 };
 
