@@ -1,6 +1,8 @@
 // One name for one thing: the texts of every locale call each faction, hero, place and ship as its own name key does.
 
+#include "base/Text.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "game/data/localization/Locale.h"
 #include "game/data/localization/LocaleTexts.h"
 #include "game/data/localization/NameUse.h"
@@ -106,6 +108,44 @@ TEST(NameUse, EveryLocaleCallsEachThingByTheNameOfItsOwnKey) {
     for (const std::string& locale : Locale::allLocals()) {
         for (const LocaleTexts::Fault& fault : NameUse::check(english, LocaleTexts::gather(folder / locale), locale)) {
             ADD_FAILURE() << locale << ": " << fault.key << ": " << fault.what;
+        }
+    }
+}
+
+/// The section of a message of the stand-in's news for one language, empty when it has none.
+std::string sectionOf(const std::string& message, const std::string& tag) {
+    const std::string opening = "[" + tag + "]";
+    const std::size_t start = message.find(opening);
+    const std::size_t end = message.find("[/" + tag + "]");
+    return start == std::string::npos || end == std::string::npos || end < start
+               ? std::string()
+               : message.substr(start + opening.size(), end - start - opening.size());
+}
+
+// The stand-in's news speaks every language in sections of one message, apart from the texts, and reads them as the
+// texts do: "The Tidewell" in Russian is "Тайдвелл" in both.
+TEST(NameUse, TheStandInsNewsCallsEachThingAsTheTextsDo) {
+    const fs::path root = fs::path(Device::programFolder()) / "../content";
+    const Json news = Json::parse(Files::read((root / "standin/news.json").string()));
+    Json english = LocaleTexts::gather(root / "data/localization" / Locale::English);
+    for (const std::string& locale : Locale::allLocals()) {
+        Json texts = LocaleTexts::gather(root / "data/localization" / locale);
+        const std::string tag = text::startsWith(locale, "zh_") ? text::toUpper(locale) : Locale::shortName(locale);
+        for (const auto& [id, entry] : news.members()) {
+            for (const char* field : {"short_message", "message"}) {
+                const std::string message = entry[field].isString() ? entry[field].asString() : "";
+                const std::string own = sectionOf(message, tag);
+                if (!own.empty()) {
+                    const std::string key = "standin/news/" + id + "/" + field;
+                    english.set(key, sectionOf(message, "EN"));
+                    texts.set(key, own);
+                }
+            }
+        }
+        for (const LocaleTexts::Fault& fault : NameUse::check(english, texts, locale)) {
+            if (text::startsWith(fault.key, "standin/news/")) {
+                ADD_FAILURE() << locale << ": " << fault.key << ": " << fault.what;
+            }
         }
     }
 }
