@@ -33,18 +33,23 @@ constexpr const char* kUnnamingPatterns[] = {
     "dialog/hover/weekly_day_passed_fail/{0}/description",
 };
 
-/// The heroes whom the texts call by their own name alone, as their crew do, with that name in English. In the other
-/// languages it is one of the parts of the hero's full name there.
-constexpr std::pair<const char*, const char*> kGivenNames[] = {
-    {"bram", "Bram"}, {"hobb", "Hobb"}, {"morwen", "Morwen"}, {"odo", "Odo"}, {"teko", "Teko"},
+/// The things that the texts also call by one part of their name, as those who know them do ("Tap Bram", "the
+/// Crown's dead"), with that part in English, by their name keys. In the other languages it is a part of the thing's
+/// full name there.
+constexpr std::pair<const char*, const char*> kShortNames[] = {
+    {"hero/hero/bram_grade_1/name", "Bram"},       {"hero/hero/hobb_grade_1/name", "Hobb"},
+    {"hero/hero/morwen_grade_1/name", "Morwen"},   {"hero/hero/odo_grade_1/name", "Odo"},
+    {"hero/hero/teko_grade_1/name", "Teko"},       {"dialog/region_info/region_2/name", "Strait"},
+    {"dialog/region_info/region_3/name", "Crown"},
 };
 
-/// Full names that a language writes with no break between the hero's own name and a rank or a byname, split where
-/// the break would be ("|").
+/// Full names that a language writes with no break between the part that may stand alone and the rest (a rank, a
+/// byname, a place's kind), split where the break would be ("|").
 constexpr std::pair<const char*, const char*> kUnbrokenNames[] = {
-    {"ja_JP", "ホッブ|二等兵"}, {"ja_JP", "青白き|モーウェン"}, {"ja_JP", "料理番|オード"},
-    {"zh_CN", "霍布|二等兵"},   {"zh_CN", "苍白的|莫温"},       {"zh_CN", "厨子|奥多"},
-    {"zh_TW", "霍布|二等兵"},   {"zh_TW", "蒼白的|莫溫"},       {"zh_TW", "廚子|奧多"},
+    {"ja_JP", "ホッブ|二等兵"}, {"ja_JP", "青白き|モーウェン"}, {"ja_JP", "料理番|オード"}, {"ja_JP", "黄金の|海峡"},
+    {"ja_JP", "沈んだ|王冠"},   {"zh_CN", "霍布|二等兵"},       {"zh_CN", "苍白的|莫温"},   {"zh_CN", "厨子|奥多"},
+    {"zh_CN", "镀金|海峡"},     {"zh_CN", "沉没|王冠"},         {"zh_TW", "霍布|二等兵"},   {"zh_TW", "蒼白的|莫溫"},
+    {"zh_TW", "廚子|奧多"},     {"zh_TW", "鍍金|海峽"},         {"zh_TW", "沉沒|王冠"},
 };
 
 /// The articles that may open a name, by language. Within a sentence the article follows the sentence's grammar
@@ -91,7 +96,7 @@ struct Span {
     std::size_t start;
     std::size_t end;
     std::size_t thing;
-    bool byGivenName;
+    bool byShortName;
 };
 
 std::string textOf(const Json* value) {
@@ -270,22 +275,22 @@ std::vector<std::string> partsOf(std::string_view name, std::string_view locale)
 struct EnglishName {
     std::size_t thing;
     std::vector<Word> words;
-    bool byGivenName;
+    bool byShortName;
 };
 
 std::vector<EnglishName> englishNamesOf(const Json& english, const std::vector<Thing>& things) {
     std::vector<EnglishName> names;
-    const auto add = [&](std::size_t thing, std::string_view name, bool byGivenName) {
+    const auto add = [&](std::size_t thing, std::string_view name, bool byShortName) {
         std::vector<Word> words = wordsOf(name, nullptr);
         if (!words.empty()) {
-            names.push_back({thing, std::move(words), byGivenName});
+            names.push_back({thing, std::move(words), byShortName});
         }
     };
     for (std::size_t thing = 0; thing < things.size(); ++thing) {
         add(thing, textOf(english.find(things[thing].key)), false);
-        for (const auto& [hero, given] : kGivenNames) {
-            if (things[thing].id == hero && text::startsWith(things[thing].key, "hero/hero/")) {
-                add(thing, given, true);
+        for (const auto& [key, shortName] : kShortNames) {
+            if (things[thing].key == key) {
+                add(thing, shortName, true);
             }
         }
     }
@@ -302,7 +307,7 @@ std::vector<Span> spansIn(std::string_view key, std::string_view english, const 
         for (std::size_t at = 0; at < letters.shown.size(); ++at) {
             if (const std::optional<std::size_t> end =
                     matchAt(letters, at, name.words, things[name.thing].caseless, true)) {
-                found.push_back({at, *end, name.thing, name.byGivenName});
+                found.push_back({at, *end, name.thing, name.byShortName});
             }
         }
     }
@@ -343,20 +348,20 @@ std::vector<LocaleTexts::Fault> check(const Json& english, const Json& translati
         if (!value.isString()) {
             continue;
         }
-        // Which things the text names, and whether only by a hero's own name.
+        // Which things the text names, and whether only by a short name.
         std::vector<std::pair<std::size_t, bool>> named;
-        const auto add = [&](std::size_t thing, bool byGivenName) {
+        const auto add = [&](std::size_t thing, bool byShortName) {
             const auto same =
                 std::find_if(named.begin(), named.end(), [&](const auto& each) { return each.first == thing; });
             if (same == named.end()) {
-                named.emplace_back(thing, byGivenName);
+                named.emplace_back(thing, byShortName);
             } else {
-                same->second = same->second && byGivenName;
+                same->second = same->second && byShortName;
             }
         };
         if (locale != Locale::English) {
             for (const Span& span : spansIn(key, textOf(english.find(key)), things, englishNames)) {
-                add(span.thing, span.byGivenName);
+                add(span.thing, span.byShortName);
             }
         }
         for (std::size_t thing = 0; thing < things.size(); ++thing) {
@@ -365,13 +370,13 @@ std::vector<LocaleTexts::Fault> check(const Json& english, const Json& translati
             }
         }
         const Letters text(value.text());
-        for (const auto& [thing, byGivenName] : named) {
+        for (const auto& [thing, byShortName] : named) {
             const std::string name = textOf(translation.find(things[thing].key));
             if (name.empty()) {
                 continue;
             }
             std::vector<std::string> forms{name};
-            if (byGivenName) {
+            if (byShortName) {
                 const std::vector<std::string> parts = partsOf(name, locale);
                 forms.insert(forms.end(), parts.begin(), parts.end());
             }
