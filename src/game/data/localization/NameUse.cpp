@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace tw::NameUse {
@@ -103,7 +102,8 @@ std::string textOf(const Json* value) {
     return value && value->isString() ? value->text() : std::string();
 }
 
-/// The identifier that `key` gives the pattern's `{0}`, one part of a key; an empty one when it fits none.
+/// The identifier that `key` gives the pattern's `{0}`, one part of a key: none when the key fits not, an empty one for
+/// a pattern without `{0}` that it is.
 std::optional<std::string> identifierIn(std::string_view key, std::string_view pattern) {
     const std::size_t hole = pattern.find("{0}");
     if (hole == std::string_view::npos) {
