@@ -75,7 +75,7 @@ TEST_P(WeeklyWindowTest, ShowsTheWeekSoFar) {
         EXPECT_EQ(days[index]->showsEmblem(), days[index]->time() != Time::Passed) << index;
     }
     EXPECT_TRUE(showsText(day.description));
-    EXPECT_EQ(showsText("The Armada's treasure fleet"), day.showsDayTitle);
+    EXPECT_EQ(showsText("The Gilded Armada's treasure fleet"), day.showsDayTitle);
     EXPECT_EQ(showsText("Fight!"), !day.sundayWon);
     EXPECT_EQ(showsText("Today's spoils"), std::string_view(day.rewardTitle) == "Today's spoils");
 }

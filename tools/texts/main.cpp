@@ -2,10 +2,12 @@
 // client and serves until the first download, and lists the locales whose texts are whole, which alone the player is
 // offered. A locale without translations gets an empty file.
 //
-// With --compare it only tells a translator how a locale's folder differs from the default locale's.
+// With --compare it only tells a translator how a locale's folder differs from the default locale's, and which of its
+// texts call a faction, a hero, a place or a ship otherwise than that thing's own name key does.
 
 #include "game/data/localization/Locale.h"
 #include "game/data/localization/LocaleTexts.h"
+#include "game/data/localization/NameUse.h"
 
 #include <cstdio>
 #include <cstring>
@@ -52,8 +54,12 @@ int compare(const fs::path& source, const std::string& locale) {
         std::fprintf(stderr, "'%s' is none of the game's locales\n", locale.c_str());
         return 2;
     }
-    const std::vector<LocaleTexts::Fault> faults =
-        LocaleTexts::compare(LocaleTexts::gather(source / Locale::English), LocaleTexts::gather(source / locale));
+    const Json english = LocaleTexts::gather(source / Locale::English);
+    const Json texts = LocaleTexts::gather(source / locale);
+    std::vector<LocaleTexts::Fault> faults = LocaleTexts::compare(english, texts);
+    for (LocaleTexts::Fault& fault : NameUse::check(english, texts, locale)) {
+        faults.push_back(std::move(fault));
+    }
     for (const LocaleTexts::Fault& fault : faults) {
         std::printf("%s: %s\n", fault.key.c_str(), fault.what.c_str());
     }
