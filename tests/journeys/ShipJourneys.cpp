@@ -6,6 +6,7 @@
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/graphics/ocean/PlaneOcean.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -184,12 +185,21 @@ TEST_P(ShipJourneyInWords, TheShipComesBackWhateverCabinsWereOpenedAndClosed) {
     waitForInterface();
     tap("ShipUpgradeWindow/upgrade_affordable");
     waitUntil([&] { return sent("tech_tree_level_up") == 1 && shows("ShipUpgradeWindow/skipUpgrade_affordable"); });
+    // The half-hour build reads its half hour until a whole minute of it has gone, and the two hours' build its hours.
+    const std::string minutes = service<ILocalization>()->localizedOrKey("time.short.minute");
+    runSeconds(2);
+    EXPECT_EQ(textAt("ShipUpgradeWindow/upgradeTimer/_text"), "30" + minutes);
+    saveShot("ShipBuildStarted_" + GetParam());
     tap("ShipUpgradeWindow/skipUpgrade_affordable");
     waitUntil([&] { return sent("tech_tree_skip_time") == 1 && shows("ShipUpgradeWindow/preUpgrade"); });
     tap("ShipUpgradeWindow/preUpgrade");
     waitForInterface();
     tap("ShipUpgradeWindow/upgrade_affordable");
     waitUntil([&] { return sent("tech_tree_level_up") == 2 && shows("ShipUpgradeWindow/skipUpgrade_affordable"); });
+    runSeconds(2);
+    EXPECT_EQ(textAt("ShipUpgradeWindow/upgradeTimer/_text"),
+              "2" + service<ILocalization>()->localizedOrKey("time.short.hour"));
+    saveShot("ShipSecondBuildStarted_" + GetParam());
     pressBack();
     waitUntil([&] { return topWindowName() == "ShipInfoWindow"; });
     runSeconds(1);
