@@ -212,6 +212,17 @@ TEST_P(ShipJourneyInWords, TheShipComesBackWhateverCabinsWereOpenedAndClosed) {
     EXPECT_EQ(SceneUtils::findChildRecursive<Text>(chartRoom->object(), "level")->text(), "2/4");
     EXPECT_EQ(SceneUtils::findChildRecursive<Text>(chartRoom->object(), "progressNum")->text(),
               "+" + GUIUtils::formatPercent(15));
+
+    // To the shipyard and back: the same ship, whole.
+    tap("ShipInfoWindow/BuyShip");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ShipInfoWindow"; });
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(fieldOfView(), wide);
+    EXPECT_EQ(labelScales(), scales);
+    EXPECT_EQ(SceneUtils::findChildRecursive<Text>(cabinLabel("ship_bp_buff")->object(), "level")->text(), "2/4");
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ShipJourneyInWords, testing::Values("es_ES", "de_DE"));
