@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kTickMilliseconds = 1000;
 
-/// A countdown counts the minute it is in, so that a 30-minute one reads 30 minutes, not 29, once it has started.
+/// A countdown counts the smaller unit it shows once begun, so that a 30-minute one reads 30 minutes, not 29, once it
+/// has started.
 std::string defaultText(TimeSpan span, bool countsUp) {
     return countsUp ? TimeFormatter::formatTimeMedium(span) : TimeFormatter::formatTimeMediumLeft(span);
 }
