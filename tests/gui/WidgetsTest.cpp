@@ -537,6 +537,30 @@ TEST_F(Widgets, ARoundTimersRingFollowsItsClampedShare) {
     }
 }
 
+// A build's ring reads the time it was started for until a whole minute of it has gone.
+TEST_F(Widgets, ATwoUnitRoundCountdownCountsTheMinuteItIsIn) {
+    const struct {
+        std::int64_t seconds;
+        const char* afterASecond;
+        const char* afterAMinute;
+    } cases[] = {
+        {1800, "30m", "29m"},
+        {7200, "2h", "1h\n59m"},
+        {3725, "1h\n3m", "1h\n2m"},
+    };
+    for (const auto& [seconds, afterASecond, afterAMinute] : cases) {
+        SCOPED_TRACE(seconds);
+        const auto ring = place<TimerRound>("GUI/Widgets/TimerRound", "TimerRound: {_twoUnits: true}");
+        ring->showRemaining(seconds, seconds);
+        runSeconds(1);
+        EXPECT_EQ(textAt("Subject/_text"), afterASecond);
+        runSeconds(60);
+        EXPECT_EQ(textAt("Subject/_text"), afterAMinute);
+        ring->object()->destroyNow();
+        runFrames(2);
+    }
+}
+
 TEST_F(Widgets, ARoundTimerWhoseEndTheServerClockJumpsPastShowsItsEnd) {
     constexpr std::int64_t kDay = 24 * 3600;
     const auto ring = place<TimerRound>("GUI/Widgets/TimerRound");

@@ -1,8 +1,11 @@
 #include "engine/ui/Text.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/collection/HeroCollectionCarouselHeroPortrait.h"
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
+#include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -134,6 +137,62 @@ TEST_F(HeroCardJourney, UnlockingMovesTheHeroToTheCollection) {
     tap("Tabs/Collected");
     runSeconds(1);
     EXPECT_EQ(shown("hobb")->l, 1);
+}
+
+/// What the badges shown under the object say.
+List<std::string> badgesOn(const Ref<SceneObject>& holder) {
+    List<std::string> said;
+    for (const Ref<NotificationWidget>& badge : holder->getComponentsInChildren<NotificationWidget>()) {
+        said.push_back(badge->object()->findDescendant("maintext")->getComponent<Text>()->text());
+    }
+    return said;
+}
+
+// Each tab counts the cards it marks. A hero who joins owned is new, but none of the locked ones, whose tab counted him
+// too and marked no card for him; a locked one who joins, and one with the experience to be unlocked, are counted
+// there and marked.
+TEST_F(HeroCardJourney, ATabCountsTheCardsItMarks) {
+    const standin::Json locked = {{"l", 0}, {"exp", 0}, {"enhancement", 0}, {"gear_level", 0}, {"status", "open"}};
+    standin::Json ready = locked;
+    ready["exp"] = 500;
+    openCollection({{"hobb", ready}, {"-ashby", nullptr}, {"-tomas", nullptr}});
+    standin().act("two heroes join, one owned and one only known", [locked](standin::Call& call) {
+        call.set(
+            "heroes.by_id.ashby",
+            {{"id", "ashby"}, {"l", 3}, {"exp", 0}, {"enhancement", 0}, {"gear_level", 0}, {"status", "available"}});
+        standin::Json known = locked;
+        known["id"] = "tomas";
+        call.set("heroes.by_id.tomas", known);
+    });
+    const auto tabBadges = [&](const std::string& tab) {
+        const Ref<SceneObject> button =
+            objectAt("HeroCollectionWindow/Tabs")->children().find([&](const Ref<SceneObject>& shown) {
+                return shown->name().starts_with(tab);
+            });
+        return badgesOn(button);
+    };
+    const auto markedCards = [&] {
+        List<std::string> marked;
+        for (const Ref<HeroPortrait>& shown :
+             topWindow<HeroCollectionWindow>()->getComponentsInChildren<HeroPortrait>()) {
+            const Ref<SceneObject> cell = shown->getComponentInParent<HeroCollectionCarouselHeroPortrait>()->object();
+            if (!badgesOn(cell).empty()) {
+                marked.push_back(shown->hero.as<PlayerHero>()->id);
+            }
+        }
+        marked.sort();
+        return marked;
+    };
+    waitUntil([&] { return !tabBadges("Locked").empty(); });
+    runSeconds(1);
+    const List<std::string> upgradable = markedCards();
+    EXPECT_EQ(tabBadges("Collected"), List<std::string>{std::to_string(upgradable.count())});
+
+    tap("Tabs/Locked");
+    runSeconds(1);
+    EXPECT_EQ(markedCards(), (List<std::string>{"hobb", "tomas"}));
+    EXPECT_EQ(tabBadges("Locked"), List<std::string>{"2"});
+    checkLooks("HeroCollectionLockedCounted");
 }
 
 } // namespace

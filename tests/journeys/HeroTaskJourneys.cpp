@@ -85,6 +85,28 @@ protected:
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
 };
 
+// The patron's highest level gives the board two more places, and a French player reads four different tasks there,
+// each in French.
+TEST_F(HeroTaskJourney, ThePatronsPlacesHoldTasksOfTheirOwn) {
+    standin().editPlayer({{"game_profile", {{standin().userId(), {{"locale", "fr_FR"}}}}},
+                          {"vip_status", {{"payments", 4}, {"hero_task_bonus", 2}}}});
+    openTasks();
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
+    waitForInterface();
+    List<std::string> titles;
+    const standin::Json tasks = standin().player("hero_tasks.active");
+    for (const auto& [id, task] : tasks.items()) {
+        ASSERT_TRUE(card(id)) << id;
+        titles.push_back(card(id)->object()->findDescendant("_name")->getComponent<Text>()->text());
+    }
+    ASSERT_EQ(titles.count(), 4);
+    for (const std::string& title : titles) {
+        EXPECT_EQ(titles.countIf([&](const std::string& other) { return other == title; }), 1) << title;
+    }
+    EXPECT_TRUE(titles.contains("Escorter le marchand") && titles.contains("Rallumer le phare"));
+    lookAtEachShape("HeroTasksOfThePatron_fr_FR");
+}
+
 TEST_F(HeroTaskJourney, ANewcomerMeetsTheLevelThatOpensTheTasksAndTheTasksOpenThere) {
     useProfile("newcomer");
     standin().editPlayer({{"quests.completed.quest_tutorial", "1"},

@@ -6,11 +6,13 @@
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/graphics/ocean/PlaneOcean.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/ships/techtree/scene/CabinInfo.h"
 #include "game/ships/techtree/scene/ShipCameraController.h"
 #include "standin/rules/Call.h"
@@ -23,6 +25,8 @@ constexpr char kLockedCabin[] = "ship_gold_buff";
 
 class ShipJourney : public Journey {
 protected:
+    explicit ShipJourney(const EngineTestOptions& screen = {}) : Journey(screen) {}
+
     void openShip() {
         tap("TransitionPanel/quest");
         waitForInterface();
@@ -151,6 +155,77 @@ TEST_F(ShipJourney, ACabinIsFittedOutImprovedAndFinishedAtOnceAndTheShipRenamed)
     waitUntil([&] { return showsText("The carpenters have finished a cabin."); });
     saveShot("ShipToastOnTheMap");
 }
+
+// The crow's nest looked into and left, then the chart room improved, finished at once, improved again and left with
+// the back key, each tap as soon as the last window has gone: the whole ship comes back into view, every label at the
+// size it came in at, and the chart room's label says what its window said.
+class ShipJourneyInWords : public ShipJourney, public testing::WithParamInterface<std::string> {
+protected:
+    ShipJourneyInWords() : ShipJourney({.width = 1280, .height = 720}) {}
+};
+
+TEST_P(ShipJourneyInWords, TheShipComesBackWhateverCabinsWereOpenedAndClosed) {
+    useProfile("veteran");
+    standin().editPlayer({{"game_profile", {{standin().userId(), {{"locale", GetParam()}}}}}});
+    start();
+    openShip();
+    const float wide = fieldOfView();
+    const auto labelScales = [&] {
+        return SceneObject::findWithTag("ShipCabin").map([](const Ref<SceneObject>& cabin) {
+            return cabinLabel(cabin->name())->transform()->localScale();
+        });
+    };
+    const List<Vec3> scales = labelScales();
+    tapCabin("ship_crit_buff");
+    tap("ShipUpgradeWindow/_closeButton");
+    waitUntil([&] { return topWindowName() == "ShipInfoWindow"; });
+
+    tapCabin("ship_bp_buff");
+    tap("ShipUpgradeWindow/preUpgrade");
+    waitForInterface();
+    tap("ShipUpgradeWindow/upgrade_affordable");
+    waitUntil([&] { return sent("tech_tree_level_up") == 1 && shows("ShipUpgradeWindow/skipUpgrade_affordable"); });
+    // The half-hour build reads its half hour until a whole minute of it has gone, and the two hours' build its hours.
+    const std::string minutes = service<ILocalization>()->localizedOrKey("time.short.minute");
+    runSeconds(2);
+    EXPECT_EQ(textAt("ShipUpgradeWindow/upgradeTimer/_text"), "30" + minutes);
+    saveShot("ShipBuildStarted_" + GetParam());
+    tap("ShipUpgradeWindow/skipUpgrade_affordable");
+    waitUntil([&] { return sent("tech_tree_skip_time") == 1 && shows("ShipUpgradeWindow/preUpgrade"); });
+    tap("ShipUpgradeWindow/preUpgrade");
+    waitForInterface();
+    tap("ShipUpgradeWindow/upgrade_affordable");
+    waitUntil([&] { return sent("tech_tree_level_up") == 2 && shows("ShipUpgradeWindow/skipUpgrade_affordable"); });
+    runSeconds(2);
+    EXPECT_EQ(textAt("ShipUpgradeWindow/upgradeTimer/_text"),
+              "2" + service<ILocalization>()->localizedOrKey("time.short.hour"));
+    saveShot("ShipSecondBuildStarted_" + GetParam());
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ShipInfoWindow"; });
+    runSeconds(1);
+    saveShot("ShipAfterTheCabins_" + GetParam());
+
+    EXPECT_FLOAT_EQ(fieldOfView(), wide) << "the camera is back from its close-ups";
+    EXPECT_EQ(labelScales(), scales) << "no label has grown over the ship";
+    EXPECT_EQ(standin().player("tech_tree.buffs.ship_bp_buff.current_lvl").get<int>(), 2);
+    const Ref<CabinInfo> chartRoom = cabinLabel("ship_bp_buff");
+    EXPECT_EQ(SceneUtils::findChildRecursive<Text>(chartRoom->object(), "level")->text(), "2/4");
+    EXPECT_EQ(SceneUtils::findChildRecursive<Text>(chartRoom->object(), "progressNum")->text(),
+              "+" + GUIUtils::formatPercent(15));
+
+    // To the shipyard and back: the same ship, whole.
+    tap("ShipInfoWindow/BuyShip");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ShipInfoWindow"; });
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(fieldOfView(), wide);
+    EXPECT_EQ(labelScales(), scales);
+    EXPECT_EQ(SceneUtils::findChildRecursive<Text>(cabinLabel("ship_bp_buff")->object(), "level")->text(), "2/4");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ShipJourneyInWords, testing::Values("es_ES", "de_DE"));
 
 /// A name that the server refuses does not stay on the plate.
 TEST_F(ShipJourney, ARefusedNameGivesWayToTheShipsOwn) {

@@ -98,6 +98,29 @@ TEST_F(DevelopmentRulesTest, TheBoardPostsEachKindOnceTheTasksUnlockAgainAfterIt
     EXPECT_GT(number("hero_tasks.active." + posted.at("chart_reef") + ".ending_at"), kStartTime + 86400);
 }
 
+// The patron's hero task bonus adds places, up to the highest that the patron table gives, and each holds a task of a
+// kind of its own.
+TEST_F(DevelopmentRulesTest, EveryPlaceOnTheBoardHoldsATaskOfAKindOfItsOwn) {
+    startAs("newcomer");
+    std::int64_t highest = 0;
+    arrange([&](Call& call) {
+        call.set("flags.hero_tasks_lock", 0);
+        for (const char* track : {"collection", "payments"}) {
+            std::int64_t most = 0;
+            for (const Json& bonus : call.data("vip_status.json", std::string("objects.") + track + ".hero_task_bonus"))
+                most = std::max(most, bonus.get<std::int64_t>());
+            highest += most;
+        }
+    });
+    ASSERT_GT(highest, 0);
+    for (std::int64_t bonus = 0; bonus <= highest; ++bonus) {
+        arrange([bonus](Call& call) { call.set("vip_status.hero_task_bonus", bonus); });
+        const Json tasks = player("hero_tasks.active");
+        EXPECT_EQ(tasks.size(), static_cast<std::size_t>(2 + bonus)) << "with a bonus of " << bonus;
+        EXPECT_EQ(board(tasks).size(), tasks.size()) << "no kind twice, with a bonus of " << bonus;
+    }
+}
+
 TEST_F(DevelopmentRulesTest, ADisassemblyIsPaidAtThePriceQuotedForItsPair) {
     startAs("veteran");
     const Json pair = {{"hero", "marlow"}, {"victim", "bram"}};

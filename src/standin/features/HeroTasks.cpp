@@ -1,7 +1,8 @@
-// Hero tasks: the world posts errands on the board, one of each kind of content/standin/hero_tasks.json at a time, as
-// soon as the player's tasks are unlocked; the player sends heroes away on one, pays to bring them back early, and
-// claims what they bring home. An offer stands for its kind's "offered_for" seconds and is then posted anew; a kind
-// whose task was claimed comes back after its "rest".
+// Hero tasks: the world posts errands on the board, as soon as the player's tasks are unlocked; the player sends heroes
+// away on one, pays to bring them back early, and claims what they bring home. The board has the "places" of
+// content/standin/hero_tasks.json and the patron's hero task bonus as many more, and each place holds a kind of its
+// own, in the catalogue's order, so no two tasks on it are alike. An offer stands for its kind's "offered_for" seconds
+// and is then posted anew; a kind whose task was claimed comes back after its "rest".
 #include "standin/features/Heroes.h"
 #include "standin/features/Record.h"
 #include "standin/features/Rewards.h"
@@ -64,12 +65,11 @@ std::size_t postedCount(const Call& call, const std::string& kind) {
         std::count_if(tasks.begin(), tasks.end(), [&](const Json& task) { return textAt(task, "ident") == kind; }));
 }
 
-/// The board holds one task of each kind, and the VIP hero task bonus adds as many more, one kind after another in
-/// the catalogue's order.
-std::size_t placesFor(const Call& call, std::size_t kindIndex, std::size_t kinds) {
+/// Beyond the catalogue's kinds a place stays empty rather than hold a second task of a kind.
+std::size_t kindsOffered(const Call& call, std::size_t kinds) {
     const std::int64_t bonus = std::max<std::int64_t>(0, call.number("vip_status.hero_task_bonus"));
-    const auto extra = static_cast<std::size_t>(bonus);
-    return 1 + extra / kinds + (kindIndex < extra % kinds ? 1 : 0);
+    const std::int64_t places = std::max<std::int64_t>(0, numberAt(call.serverData(kBoard), "places")) + bonus;
+    return std::min(kinds, static_cast<std::size_t>(places));
 }
 
 void post(Call& call, const std::string& kind, const Json& offer) {
@@ -105,11 +105,13 @@ void keepBoardPosted(Call& call, bool asPush) {
         }
     }
     const Json catalogue = call.serverData(kBoard, "tasks");
+    const std::size_t offered = kindsOffered(call, catalogue.size());
     std::size_t index = 0;
     for (const auto& [kind, offer] : catalogue.items()) {
-        const std::size_t places = placesFor(call, index++, catalogue.size());
+        if (index++ == offered)
+            break;
         const bool resting = numberAt(call.notes(), std::string(kReturns) + "." + kind) > call.now();
-        for (std::size_t count = postedCount(call, kind); !resting && count < places; ++count) {
+        if (!resting && postedCount(call, kind) == 0) {
             startPush();
             post(call, kind, offer);
         }

@@ -1,6 +1,7 @@
 #include "game/data/localization/TimeFormatter.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
@@ -151,6 +152,17 @@ std::string formatTimeMedium(TimeSpan span) {
 
 std::string formatTimeMedium(std::int64_t seconds) {
     return formatTimeMedium(spanOf(seconds));
+}
+
+std::string formatTimeMediumLeft(TimeSpan left) {
+    const Unit* largest = largestUnit(left);
+    const Unit& smaller = largest == &day ? hour : (largest ? minute : second);
+    const std::int64_t begun = ceilToLong(left.totalSeconds() / static_cast<double>(smaller.seconds));
+    return formatTimeMedium(begun * smaller.seconds);
+}
+
+std::string formatTimeMediumLeft(std::int64_t seconds) {
+    return formatTimeMediumLeft(spanOf(seconds));
 }
 
 std::string formatTimeLongTimer(TimeSpan span) {

@@ -19,6 +19,10 @@ std::string formatTimeDays(int days);
 /// The two largest units: "1d 2h".
 std::string formatTimeMedium(TimeSpan span);
 std::string formatTimeMedium(std::int64_t seconds);
+/// A time left in the two largest units, the smaller one counted once begun, as a countdown reads it: 29:59 is "30m",
+/// 1:59:59 "2h" and 1:02:05 "1h 3m". The units shown never add up to less than is left.
+std::string formatTimeMediumLeft(TimeSpan left);
+std::string formatTimeMediumLeft(std::int64_t seconds);
 /// "1 day 2 hours 03:04"
 std::string formatTimeLongTimer(TimeSpan span);
 /// "1 d", and at least one minute.

@@ -93,6 +93,7 @@ bool CameraController::cameraAnimatedOrTween() const {
 
 void CameraController::clearChangedPosition() {
     _toPosition = nullptr;
+    _unzoomedFov.reset();
 }
 
 void CameraController::setPosition(const Ptr<Position4D>& position) {
@@ -121,7 +122,7 @@ Ptr<Position4D> CameraController::restingPosition() const {
         return getPosition();
     }
     const Vec3 point = protectFromLevelEdge(_toPosition->toVector());
-    return make<Position4D>(point.x, point.y, point.z, _fromPosition->w);
+    return make<Position4D>(point.x, point.y, point.z, _unzoomedFov.value_or(_fromPosition->w));
 }
 
 Vec3 CameraController::protectFromLevelEdge(Vec3 position) const {
@@ -197,6 +198,11 @@ Routine CameraController::startTweenWithDelay(float time, Ptr<Position4D> toPosi
     const Ptr<Position4D> from = getPosition();
     _fromPosition = from;
     _toPosition = toPosition;
+    // A move that starts while the camera is still zoomed in, or on its way back out, would otherwise take that zoom
+    // for the view to come back to, and the camera would stay on a close-up for good.
+    if (!_unzoomedFov && toPosition->w != from->w) {
+        _unzoomedFov = from->w;
+    }
     co_await nextFrame;
 
     const auto setAnimatedPosition = bind(this, [this, from, toPosition](float progress) {

@@ -109,6 +109,8 @@ private:
     std::int64_t _lastGestureFrame = 0;
     Ptr<Position4D> _fromPosition;
     Ptr<Position4D> _toPosition;
+    /// The field of view from before the first zooming move that the camera has not come back from yet.
+    std::optional<float> _unzoomedFov;
     LazyInjection<IGameEffects> _effects;
     LazyInjection<IEventDispatcher> _bus;
 };

@@ -73,7 +73,15 @@ void Notifiable::draw(bool show, const std::string& value) {
 }
 
 void NotifiableFiltering::update(const NotificationMap& pending) {
+    _pending = pending;
     Notifiable::update(filter(pending));
+}
+
+void NotifiableFiltering::refilter() {
+    // Before its first frame the store has told it nothing, and tells it all when it does.
+    if (_widgetContainer) {
+        Notifiable::update(filter(_pending));
+    }
 }
 
 void NotifiableTarget::init(const std::string& id) {

@@ -54,6 +54,11 @@ class NotifiableFiltering : public Notifiable {
     Delegate<NotificationMap(const NotificationMap&)> filter;
 
     void update(const NotificationMap& pending) override;
+    /// Counts again what was last pending, once what the filter lets through has changed.
+    void refilter();
+
+private:
+    NotificationMap _pending;
 };
 
 /// Shows "!" while one id is pending.

@@ -12,6 +12,12 @@ namespace {
 
 constexpr double kTickMilliseconds = 1000;
 
+/// A countdown counts the smaller unit it shows once begun, so that a 30-minute one reads 30 minutes, not 29, once it
+/// has started.
+std::string defaultText(TimeSpan span, bool countsUp) {
+    return countsUp ? TimeFormatter::formatTimeMedium(span) : TimeFormatter::formatTimeMediumLeft(span);
+}
+
 } // namespace
 
 // The builders are the only way to make a record, so they have no instance forms, and `apply` is the one way to set
@@ -95,7 +101,7 @@ void GUITimer::updateTextField(const Ptr<Running>& running) {
     } else {
         const bool countsUp = settings.timerType == GUITimerSettings::TimerType::Increment;
         const TimeSpan span = countsUp ? now - settings.start : settings.stop - now;
-        settings.textField->setText(settings.format ? settings.format(span) : TimeFormatter::formatTimeMedium(span));
+        settings.textField->setText(settings.format ? settings.format(span) : defaultText(span, countsUp));
         settings.onUpdate.callIfSet();
     }
 }

@@ -67,7 +67,7 @@ void TimerRound::showRemaining(std::int64_t remaining, std::int64_t duration, Ac
             showShare(left, left.totalSeconds(), duration);
             onUpdate.callIfSet(left);
             if (_twoUnits) {
-                return text::replace(TimeFormatter::formatTimeMedium(left), " ", "\n");
+                return text::replace(TimeFormatter::formatTimeMediumLeft(left), " ", "\n");
             }
             return TimeFormatter::formatTimeShort(left, rounding == Rounding::Up);
         }));

@@ -212,7 +212,7 @@ void HeroPortraitContextMenu::trySkipUpdBtn() {
         _guiTimer->createUpdateTimer(GUITimerSettings::fromDuration(_restoreTimer, seconds));
         _restoreTimer->setColor(Color::white());
     } else if (isAway) {
-        _restoreTimer->setText(TimeFormatter::formatTimeMedium(seconds));
+        _restoreTimer->setText(TimeFormatter::formatTimeMediumLeft(seconds));
         _restoreTimer->setColor(GUIConstant::ColorFreeze());
     }
     refreshSkipPrice();

@@ -42,6 +42,11 @@ void HeroCollectionCarouselHeroPortrait::listenToCard() {
     }
 }
 
+List<NotificationType> HeroCollectionCarouselHeroPortrait::badgeTypes(bool collected) {
+    using enum NotificationType;
+    return collected ? List<NotificationType>{HeroUpgrade} : List<NotificationType>{HeroNew, HeroUnlock};
+}
+
 void HeroCollectionCarouselHeroPortrait::resetBadge() {
     if (const Ref<Notifiable> holder = getComponent<Notifiable>()) {
         holder->destroyComponentNow();
@@ -52,10 +57,8 @@ void HeroCollectionCarouselHeroPortrait::resetBadge() {
     if (!_environment.notifEnable) {
         return;
     }
-    using enum NotificationType;
-    const NotificationUtils::Types types =
-        _environment.collected ? NotificationUtils::Types{HeroUpgrade} : NotificationUtils::Types{HeroNew, HeroUnlock};
-    const Ref<NotifiableTarget> holder = NotificationUtils::notifyAboutMe(this, id(), types);
+    const Ref<NotifiableTarget> holder =
+        NotificationUtils::notifyAboutMe(this, id(), badgeTypes(_environment.collected));
     holder->onWidgetCreated = bind(this, [this](const Ref<NotificationWidget>& badge) {
         for (const Ref<Graphic>& graphic : badge->getComponentsInChildren<Graphic>(true)) {
             heroPortraitBtn->addTargetGraphic(graphic);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 
 namespace tw {
@@ -17,6 +18,9 @@ class HeroCollectionCarouselHeroPortrait : public HeroPortraitExtension {
         Action<> onAnimationFinished;
         Action<const Ref<HeroPortraitExperience>&> syncUpgradeArrow;
     };
+
+    /// What marks a card of the owned heroes, or of the others; their tab counts the same.
+    static List<NotificationType> badgeTypes(bool collected);
 
     void SetEnvironment(Environment environment) { _environment = std::move(environment); }
     void Init(const Ptr<PlayerHero>& hero) override;

@@ -12,6 +12,7 @@
 #include "game/data/model/IGameModel.h"
 #include "game/gui/controls/animation/AnimatorExtension.h"
 #include "game/gui/controls/animation/AnimatorParameter.h"
+#include "game/gui/controls/badges/Notifiable.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/carousel/Carousel.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
@@ -184,11 +185,35 @@ void HeroCollectionWindow::initTabs() {
     _tabsPanel = TabPanel::createAfterDivider(_verticalLayout)
                      ->init<Tabs>(bind(this, &HeroCollectionWindow::isTabEnabled), localization());
     _tabsPanel->onSelected += bind(this, &HeroCollectionWindow::tabChanged);
-    NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Collected), {NotificationType::HeroUpgrade});
-    NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Locked),
-                                     {NotificationType::HeroNew, NotificationType::HeroUnlock});
+    countMarkedCards(Tabs::Collected);
+    countMarkedCards(Tabs::Locked);
     // A new hire raises its own badge on the heroes' button, which only this tab can show and clear.
     NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Mercs), {NotificationType::MercsNew});
+}
+
+// A tab counts the heroes of its own list that are pending for the types its cards are marked for, so that every hero
+// counted is a card marked: a hero new to the player but already owned is none of the locked tab's.
+void HeroCollectionWindow::countMarkedCards(Tabs tab) {
+    const Ref<NotifiableFiltering> badge =
+        _tabsPanel->tabButton(tab)->object()->getOrAddComponent<NotifiableFiltering>();
+    badge->init(Notifiable::NotificationContainerName, true,
+                HeroCollectionCarouselHeroPortrait::badgeTypes(tab == Tabs::Collected));
+    badge->filter = bind(this, [this, tab](const NotificationMap& pending) {
+        const List<Hero>& heroes = heroesOf(tab)->current();
+        const auto listed = [&](const std::string& id) {
+            return heroes.any([&](const Hero& hero) { return hero && hero->id == id; });
+        };
+        NotificationMap own;
+        for (const auto& [type, ids] : pending) {
+            own.set(type, ids.filter(listed));
+        }
+        return own;
+    });
+    // A hero moves from one list to another by leaving the one and then joining the other.
+    for (const Tabs list : {Tabs::Mercs, Tabs::Collected, Tabs::Locked}) {
+        heroesOf(list)->onRefresh += bind(badge.get(), &NotifiableFiltering::refilter);
+        heroesOf(list)->onAdded += bind(badge.get(), [badge = badge.get()](const Payload&, int) { badge->refilter(); });
+    }
 }
 
 bool HeroCollectionWindow::isTabEnabled(Tabs tab) const {

@@ -53,6 +53,7 @@ protected:
 
 private:
     void initTabs();
+    void countMarkedCards(Tabs tab);
     bool isTabEnabled(Tabs tab) const;
     const Ptr<HeroList>& heroesOf(Tabs tab) const;
     void openStore();

@@ -200,6 +200,10 @@ void TechTreeRegionPresenter::labelCabin(const Ref<SceneObject>& cabin) {
     if (!label) {
         label = instantiate(cabinUIPrefub, cabin);
         RectTransform::of(label)->setAnchoredPosition({});
+        // Its size is its template's and its animator's alone: the animator writes a scale only when the scale it
+        // wants changes, so a scale set here on a later refresh would stand, and a label of a hundred times its size
+        // would darken the whole ship.
+        label->transform()->setLocalEulerAngles(kLabelTurn);
         if (_sceneInfo) {
             const int index = _sceneInfo->buffsParameters.findIndex(
                 [&](const ShipsBattle::BuffsParameters& entry) { return entry.name == cabin->name(); });
@@ -216,8 +220,6 @@ void TechTreeRegionPresenter::labelCabin(const Ref<SceneObject>& cabin) {
                        running == cabin->name() ? doneAt : 0);
     label->onCabinClick.removeAll(this);
     label->onCabinClick += bind(this, &TechTreeRegionPresenter::openUpgradeWindow);
-    label->transform()->setLocalScale(Vec3(1, 1, 1));
-    label->transform()->setLocalEulerAngles(kLabelTurn);
 }
 
 void TechTreeRegionPresenter::changeCabinsVisible(const Payload& isShowed) {
