@@ -33,7 +33,7 @@ constexpr MarkerShows kNoArrow{false, false, true};
 // Of markers that would lie on each other the lower hides, whole or in part; nothing moves. A place's shield always
 // shows, a plate gives way to the other places' shields and to the plates of those whose names come first, a ship and
 // its taunt give way to the places, and an arrow to every marker that shows and to the arrows before it. A name shows
-// only whole on the screen, with its shield.
+// only whole on the screen, with its shield, and a taunt only while its captain is whole on it.
 TEST(MapMarkersLayout, TheLowerOfTwoMarkersThatMeetHides) {
     const struct {
         const char* what;
@@ -62,6 +62,9 @@ TEST(MapMarkersLayout, TheLowerOfTwoMarkersThatMeetHides) {
         {"a name cut by the screen's edge hides, and its shield shows", {place("a", {1850, 0})}, {kNoPlate}},
         {"a name whose shield is off the screen hides", {place("a", {0, 1950})}, {kNoPlate}},
         {"a name hidden at the edge takes no room", {place("a", {1850, 0}), place("b", {1600, 0})}, {kNoPlate, kAll}},
+        {"a taunt whose captain is cut by the screen's edge hides",
+         {ship({1950, 0}, Rect{{1700, 0}, {100, 50}})},
+         {{true, true, false}}},
     };
     for (const auto& [what, markers, shows] : cases) {
         EXPECT_EQ(Labels::whatShows(markers, kScreen), shows) << what;

@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/EventSystem.h"
+#include "game/chat/taunts/TauntBubble.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/data/localization/ILocalization.h"
@@ -560,6 +562,51 @@ TEST_F(MapMarkersPlacementOfOneMap, APlateThatHidStaysHiddenHalfASecondOnceClear
     EXPECT_LT(CanvasGroup::alphaOf(*plate), 1) << "it shows again at once rather than fade in";
     runSeconds(Labels::Label::FadeSeconds);
     EXPECT_FLOAT_EQ(CanvasGroup::alphaOf(*plate), 1);
+}
+
+// An arrow at the screen's edge is one of the map's controls: a rival's taunt that comes to lie over it is drawn under
+// it, as under the map's buttons, and a tap there reaches the arrow.
+TEST_F(MapMarkersPlacementOfOneMap, AnArrowCoversARivalsTauntAndTakesTheTapThere) {
+    openMap("region_1");
+    resizeScreen(1560, 720);
+    Ref<Labels::LabelWithPointer> arrow;
+    for (const auto& [pose, apply] : poses()) {
+        apply();
+        runSeconds(kSettledSeconds);
+        for (const Marker& marker : _markers) {
+            const auto pointer = marker.label.as<Labels::LabelWithPointer>();
+            if (pointer && pointer->object()->activeInHierarchy() && pointer->isPointerMode() &&
+                !shownBoxes(*pointer->object()->findDescendant("_pointerBackground")).empty()) {
+                arrow = pointer;
+            }
+        }
+        if (arrow) {
+            break;
+        }
+    }
+    ASSERT_TRUE(arrow) << "no pose of the region shows an arrow";
+    // Laid over the arrow's middle, as a rival's bubble beside its captain stands over the map: on its canvas, held
+    // still rather than placed by a captain.
+    const Ref<SceneObject> taunt = Templates::instantiate("GUI/Widgets/TauntBubble", _container);
+    taunt->setLayerRecursively(_container->layer());
+    taunt->getComponent<TauntBubble>()->setEnabled(false);
+    // Once it has grown in.
+    runSeconds(0.5f);
+    Canvas::forceUpdateCanvases();
+    const Ref<RectTransform> bubble = RectTransform::of(taunt->findDescendant("Body"));
+    const Ref<RectTransform> container = RectTransform::of(_container);
+    const Vec2 pixelsPerUnit = container->screenRect().size() / container->size();
+    const Vec2 middle = RectTransform::of(arrow->object()->findDescendant("_pointerBackground"))->screenRect().center();
+    const Ref<RectTransform> root = RectTransform::of(taunt);
+    root->setAnchoredPosition(root->anchoredPosition() + (middle - bubble->screenRect().center()) / pixelsPerUnit);
+    runFrames(1);
+    Canvas::forceUpdateCanvases();
+    ASSERT_TRUE(bubble->screenRect().contains(middle));
+    saveShot("MarkersTable_ArrowOverATaunt");
+    const Ref<SceneObject> hit = EventSystem::current().raycast(middle).object;
+    ASSERT_TRUE(hit) << "nothing takes a tap on the arrow";
+    EXPECT_TRUE(hit->isChildOf(arrow->object()) || hit == arrow->object())
+        << hit->path() << " takes the tap on " << arrow->object()->name() << "'s arrow";
 }
 
 } // namespace

@@ -28,10 +28,13 @@ bool within(const Rect& box, const Rect& screen) {
     return box.x >= screen.x && box.y >= screen.y && box.xMax() <= screen.xMax() && box.yMax() <= screen.yMax();
 }
 
+bool allWithin(const List<Rect>& boxes, const Rect& screen) {
+    return !boxes.empty() && boxes.all([&](const Rect& box) { return within(box, screen); });
+}
+
 /// Whether the place's name may show at all: with its shield, both whole on the screen.
 bool plateReadsWhole(const MarkerBoxes& place, const Rect& screen) {
-    return place.plate && within(*place.plate, screen) && !place.marker.empty() &&
-           place.marker.all([&](const Rect& box) { return within(box, screen); });
+    return place.plate && within(*place.plate, screen) && allWithin(place.marker, screen);
 }
 
 using Kind = MarkerBoxes::Kind;
@@ -117,7 +120,8 @@ List<MarkerShows> whatShows(const List<MarkerBoxes>& markers, const Rect& screen
         }
         shows[index].marker = !meetAny(ship.marker, places);
         shows[index].plate = shows[index].marker && (!ship.plate || !meetsAny(*ship.plate, places));
-        shows[index].taunt = shows[index].marker && (!ship.taunt || !meetsAny(*ship.taunt, places));
+        shows[index].taunt =
+            shows[index].marker && (!ship.taunt || (!meetsAny(*ship.taunt, places) && allWithin(ship.marker, screen)));
         if (shows[index].marker) {
             shown.append(ship.marker);
         }

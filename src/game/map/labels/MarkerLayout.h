@@ -58,7 +58,8 @@ struct MarkerShows {
 /// shield, or on the plate of a place it gives way to; a ship's marker while it lies on a place's, and its taunt while
 /// that does; an arrow that would lie on a marker that shows, or on an arrow before it. A place's shield always shows.
 /// A name stands under its own shield and nowhere else: its plate shows only while it and its shield lie whole on the
-/// `screen`, so that no name reads cut, or alone where its island is out of sight. In the order given.
+/// `screen`, so that no name reads cut, or alone where its island is out of sight. So a taunt speaks beside its
+/// captain only: it shows only while his marker lies whole on the screen. In the order given.
 List<MarkerShows> whatShows(const List<MarkerBoxes>& markers, const Rect& screen);
 
 } // namespace tw::Labels
