@@ -565,7 +565,7 @@ TEST_F(MapMarkersPlacementOfOneMap, APlateThatHidStaysHiddenHalfASecondOnceClear
 }
 
 // An arrow at the screen's edge is one of the map's controls: a rival's taunt that comes to lie over it is drawn under
-// it, as under the map's buttons, and a tap there reaches the arrow.
+// it, as under the map's buttons, and a tap there reaches the arrow. A long taunt, on a wide phone.
 TEST_F(MapMarkersPlacementOfOneMap, AnArrowCoversARivalsTauntAndTakesTheTapThere) {
     openMap("region_1");
     resizeScreen(1560, 720);
@@ -590,6 +590,11 @@ TEST_F(MapMarkersPlacementOfOneMap, AnArrowCoversARivalsTauntAndTakesTheTapThere
     const Ref<SceneObject> taunt = Templates::instantiate("GUI/Widgets/TauntBubble", _container);
     taunt->setLayerRecursively(_container->layer());
     taunt->getComponent<TauntBubble>()->setEnabled(false);
+    const Ptr<ILocalization> texts = service<ILocalization>();
+    const std::string own = texts->currentLocale();
+    texts->setLocale("es_ES", false, false);
+    taunt->findDescendant("_text")->getComponent<Text>()->setText(texts->localizedOrKey("custom_messages/nap"));
+    texts->setLocale(own, false, false);
     // Once it has grown in.
     runSeconds(0.5f);
     Canvas::forceUpdateCanvases();
