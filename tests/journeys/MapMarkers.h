@@ -155,33 +155,49 @@ inline std::optional<Rect> shownBoxOf(const SceneObject& part) {
     return box;
 }
 
+inline bool wholeOnTheScreen(const Rect& box) {
+    const Vec2 screen = Screen::size();
+    return box.xMin() >= -kDepthPixels && box.yMin() >= -kDepthPixels && box.xMax() <= screen.x + kDepthPixels &&
+           box.yMax() <= screen.y + kDepthPixels;
+}
+
 /// One line for each place whose name plate stands on its shield, or away from it: below it and beside it another
-/// marker's shield, or the island, comes between them, and the name reads as another's.
+/// marker's shield, or the island, comes between them, and the name reads as another's. A name shows only whole on the
+/// screen, and with its shield whole on it: by the edge, a name alone reads as the name of open sea.
 inline List<std::string> platesAwayFromTheirShields() {
     List<std::string> faults;
     for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
         const Ref<SceneObject> plate = marker->object()->findDescendant("Plate");
-        const Ref<SceneObject> shield = marker->object()->findDescendant("Marker");
+        // A region's and the weekly point's names stand under their islands, further below their shields.
+        const Ref<SceneObject> pin = marker->object()->findDescendant("Marker");
+        const Ref<SceneObject> shield = pin ? pin : marker->object()->findDescendant("_iconBackground");
         if (!marker->object()->activeInHierarchy() || marker->givesWay() || !plate || !shield) {
             continue;
         }
         const std::optional<Rect> name = shownBoxOf(*plate);
         const std::optional<Rect> mark = shownBoxOf(*shield);
-        if (!name || !mark) {
+        if (!name) {
+            continue;
+        }
+        const std::string& own = marker->object()->name();
+        if (!wholeOnTheScreen(*name)) {
+            faults.push_back(format("{0}'s name plate is cut by the screen's edge", own));
+        }
+        if (!mark || !wholeOnTheScreen(*mark)) {
+            faults.push_back(format("{0}'s name plate shows without its whole shield", own));
             continue;
         }
         const float gap = mark->yMin() - name->yMax();
         const bool under = name->xMin() < mark->center().x && mark->center().x < name->xMax();
-        if (gap < -kDepthPixels || gap > kMostPlateGapPixels || !under) {
-            faults.push_back(format("{0}'s name plate stands away from its shield at {1} pixels under it{2}",
-                                    marker->object()->name(), int(std::lround(gap)), under ? "" : ", beside it"));
+        if (gap < -kDepthPixels || (pin && gap > kMostPlateGapPixels) || !under) {
+            faults.push_back(format("{0}'s name plate stands away from its shield at {1} pixels under it{2}", own,
+                                    int(std::lround(gap)), under ? "" : ", beside it"));
         }
     }
     return faults;
 }
 
-/// Where a marker's island stands on the screen, in pixels: where its marker is placed before it steps aside, and on
-/// the screen, where the marker of an island just past the edge keeps its name.
+/// Where a marker's island stands on the screen, in pixels, brought onto the screen where it lies past an edge.
 inline Vec2 islandOf(const Labels::Label& marker) {
     const Ref<RectTransform> container = RectTransform::of(marker.object()->parent());
     const Rect area = container->screenRect();

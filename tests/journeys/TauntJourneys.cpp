@@ -117,7 +117,8 @@ constexpr float kTailGapUnits = 30;
 List<std::string> tailsAwayFromTheirCaptains() {
     List<std::string> faults;
     for (const Ref<TauntBubble>& bubble : SceneObject::findAllOfType<TauntBubble>()) {
-        if (!bubble->object()->activeInHierarchy() || !bubble->boxBesideItsCaptain()) {
+        if (!bubble->object()->activeInHierarchy() || !bubble->boxBesideItsCaptain() ||
+            CanvasGroup::alphaOf(*bubble->object()) < MapMarkers::kSolid) {
             continue;
         }
         const Ref<RectTransform> rect = bubble->rectTransform();

@@ -22,6 +22,9 @@ MarkerBoxes arrow(std::string_view name, Vec2 at) {
     return {Kind::Arrow, name, {{at, {100, 100}}}, std::nullopt, std::nullopt};
 }
 
+/// Wide enough for every case's markers.
+constexpr Rect kScreen{{-1000, -1000}, {3000, 3000}};
+
 constexpr MarkerShows kAll{};
 constexpr MarkerShows kNoPlate{true, false, true};
 constexpr MarkerShows kNothing{false, false, false};
@@ -29,7 +32,8 @@ constexpr MarkerShows kNoArrow{false, false, true};
 
 // Of markers that would lie on each other the lower hides, whole or in part; nothing moves. A place's shield always
 // shows, a plate gives way to the other places' shields and to the plates of those whose names come first, a ship and
-// its taunt give way to the places, and an arrow to every marker that shows and to the arrows before it.
+// its taunt give way to the places, and an arrow to every marker that shows and to the arrows before it. A name shows
+// only whole on the screen, with its shield, and a taunt only while its captain is whole on it.
 TEST(MapMarkersLayout, TheLowerOfTwoMarkersThatMeetHides) {
     const struct {
         const char* what;
@@ -55,17 +59,28 @@ TEST(MapMarkersLayout, TheLowerOfTwoMarkersThatMeetHides) {
          {kNoPlate, kAll, kAll}},
         {"an arrow on a shown ship hides", {ship({0, 0}), arrow("b", {30, 30})}, {kAll, kNoArrow}},
         {"an arrow on the arrow before it hides", {arrow("a", {0, 0}), arrow("b", {50, 0})}, {kAll, kNoArrow}},
+        {"a name cut by the screen's edge hides, and its shield shows", {place("a", {1850, 0})}, {kNoPlate}},
+        {"a name whose shield is off the screen hides", {place("a", {0, 1950})}, {kNoPlate}},
+        {"a name hidden at the edge takes no room", {place("a", {1850, 0}), place("b", {1600, 0})}, {kNoPlate, kAll}},
+        {"a taunt whose captain is cut by the screen's edge hides",
+         {ship({1950, 0}, Rect{{1700, 0}, {100, 50}})},
+         {{true, true, false}}},
     };
     for (const auto& [what, markers, shows] : cases) {
-        EXPECT_EQ(Labels::whatShows(markers), shows) << what;
+        EXPECT_EQ(Labels::whatShows(markers, kScreen), shows) << what;
     }
 }
 
-// Arrows are clamped to the area and stand a whole arrow apart along its edges; one inside the area stays.
+// Arrows are clamped to the area and stand a whole arrow apart along its edges; one inside the area stays. An edge
+// with more arrows than room keeps them all in the area: the first stand on each other at its start.
 TEST(MapMarkersLayout, ArrowsStandAtTheAreasEdgeApart) {
     const List<Vec2> placed{{500, 2000}, {520, 2000}, {-50, 300}, {-70, 310}, {400, 400}};
     EXPECT_THAT(Labels::arrowPlaces(placed, {100, 100}, {1000, 900}, 232),
                 testing::ElementsAre(Vec2(500, 900), Vec2(732, 900), Vec2(100, 300), Vec2(100, 532), Vec2(400, 400)));
+    const List<Vec2> crowded{{1100, 300}, {1100, 310}, {1100, 320}, {1100, 330}, {1100, 340}};
+    EXPECT_THAT(
+        Labels::arrowPlaces(crowded, {100, 100}, {1000, 900}, 232),
+        testing::ElementsAre(Vec2(1000, 100), Vec2(1000, 204), Vec2(1000, 436), Vec2(1000, 668), Vec2(1000, 900)));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Where the map's markers stand, over every region and the world map, at the three shapes of the screen, from a spread
 // of camera poses, with the longest names of every language: the real scenes and label templates, with no game
-// started. A marker stands over its object's point on the screen; where markers would lie on each other the lower one
-// hides instead.
+// started. Each pose is judged once it has settled, past the hold and the fade of what hid. A marker stands over its
+// object's point on the screen, and its name under its own shield where the template puts it; where markers would lie
+// on each other the lower one hides instead. The arrows stand in the area that the map's screen keeps for them, a whole
+// arrow apart along its edges.
 #include "base/Format.h"
 #include "engine/assets/Templates.h"
 #include "engine/device/Screen.h"
@@ -13,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/EventSystem.h"
+#include "game/chat/taunts/TauntBubble.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/data/localization/ILocalization.h"
@@ -43,6 +47,10 @@ constexpr Shape kShapes[] = {{1024, 768}, {1280, 720}, {1560, 720}};
 constexpr float kDepthPixels = 1;
 /// A marker stands this near its object's point on the screen, in pixels.
 constexpr float kAtItsPointPixels = 1;
+/// A part this near where the template put it, in the label's units, stands there.
+constexpr float kAtHomeUnits = 0.5f;
+/// Long enough for a part that hid to be clear for its hold, fade back in, and for the zoom's animation to end.
+constexpr float kSettledSeconds = Labels::Label::HideSeconds + Labels::Label::FadeSeconds + 0.3f;
 /// The opacity from which a picture shows.
 constexpr float kSolid = 0.5f;
 /// The pools of a region's chests are named after them.
@@ -56,7 +64,29 @@ struct Marker {
     Ref<MapSceneObject> place;
     /// Where the template put its shield, in the label's units.
     std::optional<Vec2> shieldHome;
+    /// Where the template put its name plate, in the label's units.
+    std::optional<Vec2> plateHome;
 };
+
+/// The shield of a label, over its name: the marker of a place that can turn into an arrow, or the background of its
+/// icon.
+Ref<SceneObject> shieldOf(const Labels::Label& label) {
+    const Ref<SceneObject> marker = label.object()->findDescendant("Marker");
+    return marker ? marker : label.object()->findDescendant("_iconBackground");
+}
+
+bool within(const Rect& box, const Rect& area) {
+    return box.x >= area.x - kDepthPixels && box.y >= area.y - kDepthPixels &&
+           box.xMax() <= area.xMax() + kDepthPixels && box.yMax() <= area.yMax() + kDepthPixels;
+}
+
+std::optional<Rect> unitedBox(const List<Rect>& boxes) {
+    std::optional<Rect> all;
+    for (const Rect& box : boxes) {
+        all = all ? all->united(box) : box;
+    }
+    return all;
+}
 
 bool meet(const Rect& one, const Rect& other) {
     const Rect both = one.intersection(other);
@@ -166,9 +196,12 @@ protected:
         label->transform()->setLocalPosition(kOffScreen);
         label->init(place);
         label->update(state);
-        Marker marker{label, place, std::nullopt};
+        Marker marker{label, place, std::nullopt, std::nullopt};
         if (const Ref<SceneObject> shield = label->object()->findDescendant("Marker")) {
             marker.shieldHome = RectTransform::of(shield)->anchoredPosition();
+        }
+        if (const Ref<SceneObject> plate = label->object()->findDescendant("Plate")) {
+            marker.plateHome = RectTransform::of(plate)->anchoredPosition();
         }
         return marker;
     }
@@ -327,10 +360,14 @@ protected:
             }
             const Ref<SceneObject> shield = label->object()->findDescendant("Marker");
             if (shield && marker.shieldHome &&
-                (RectTransform::of(shield)->anchoredPosition() - *marker.shieldHome).length() > 0.5f) {
+                (RectTransform::of(shield)->anchoredPosition() - *marker.shieldHome).length() > kAtHomeUnits) {
                 found.push_back(format("{0}'s shield leaves its place on the marker", label->object()->name()));
             }
+            if (!one.plate.empty()) {
+                nameFaults(marker, *unitedBox(one.plate), screen, found);
+            }
         }
+        arrowFaults(pixelsPerUnit, screen, found);
         for (const Seen& one : seen) {
             for (const Seen& other : seen) {
                 if (&one == &other) {
@@ -355,21 +392,97 @@ protected:
         return found;
     }
 
+    /// A shown name stands where the template put it, whole on the screen, under its own shield, which shows whole on
+    /// the screen too: a name away from its shield reads as another island's, or as the name of open sea.
+    static void nameFaults(const Marker& marker, const Rect& name, const Rect& screen, List<std::string>& found) {
+        const Labels::Label& label = *marker.label;
+        const std::string& own = label.object()->name();
+        const Ref<SceneObject> plate = label.object()->findDescendant("Plate");
+        if (marker.plateHome &&
+            (RectTransform::of(plate)->anchoredPosition() - *marker.plateHome).length() > kAtHomeUnits) {
+            found.push_back(format("{0}'s name leaves its place under its shield", own));
+        }
+        if (!within(name, screen)) {
+            found.push_back(format("{0}'s name is cut by the screen's edge", own));
+        }
+        const Ref<SceneObject> shieldPart = shieldOf(label);
+        const std::optional<Rect> shield = shieldPart ? unitedBox(shownBoxes(*shieldPart)) : std::nullopt;
+        if (!shield) {
+            found.push_back(format("{0}'s name shows without its shield", own));
+            return;
+        }
+        if (!within(*shield, screen)) {
+            found.push_back(format("{0}'s name shows while its shield is off the screen", own));
+        }
+        const float middle = name.center().x;
+        if (middle < shield->x || middle > shield->xMax() || shield->y < name.yMax() - kDepthPixels) {
+            found.push_back(format("{0}'s name is not under its shield", own));
+        }
+    }
+
+    /// Every arrow stands in the area that the screen's template keeps for them, and those that show stand whole on the
+    /// screen and, along an edge of the area, at least a whole arrow from the next: nearer, and a finger on one finds
+    /// its neighbour's. An arrow turns in its place, so it is whole where half its length from its point is.
+    void arrowFaults(Vec2 pixelsPerUnit, const Rect& screen, List<std::string>& found) const {
+        const Rect area = RectTransform::of(_container->findDescendant("Arrows"))->screenRect();
+        const Vec2 origin = RectTransform::of(_container)->screenRect().min();
+        struct Arrow {
+            std::string name;
+            Vec2 at;
+            float length;
+        };
+        List<Arrow> shown;
+        for (const Marker& marker : _markers) {
+            const auto pointer = marker.label.as<Labels::LabelWithPointer>();
+            if (!pointer || !pointer->object()->activeInHierarchy() || !pointer->isPointerMode()) {
+                continue;
+            }
+            const std::string& name = pointer->object()->name();
+            const Vec2 at = origin + pointer->anchoredPosition() * pixelsPerUnit;
+            if (!within(Rect{at, Vec2()}, area)) {
+                found.push_back(format("{0}'s arrow leaves the arrows' area", name));
+            }
+            const Ref<SceneObject> picture = pointer->object()->findDescendant("_pointerBackground");
+            const float length = RectTransform::of(picture)->rect().width * pixelsPerUnit.x;
+            if (shownBoxes(*picture).empty()) {
+                continue;
+            }
+            if (!within(Rect{at - Vec2::one() * length / 2, Vec2::one() * length}, screen)) {
+                found.push_back(format("{0}'s arrow is cut by the screen's edge", name));
+            }
+            shown.push_back({name, at, length});
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            for (const float edge : {area.min()[1 - axis], area.max()[1 - axis]}) {
+                List<Arrow> row =
+                    shown.filter([&](const Arrow& one) { return std::abs(one.at[1 - axis] - edge) < kDepthPixels; });
+                row.sortBy([&](const Arrow& one) { return one.at[axis]; });
+                for (int i = 0; i + 1 < row.count(); ++i) {
+                    if (row[i + 1].at[axis] - row[i].at[axis] < row[i].length - kDepthPixels) {
+                        found.push_back(
+                            format("{0}'s arrow is less than an arrow from {1}'s", row[i].name, row[i + 1].name));
+                    }
+                }
+            }
+        }
+    }
+
     static bool meetAny(const List<Rect>& boxes, const List<Rect>& others) {
         return boxes.any(
             [&](const Rect& box) { return others.any([&](const Rect& other) { return meet(box, other); }); });
     }
 
-    /// Every pose at every shape: a line for each fault, once for each marker and kind of fault.
+    /// Every pose at every shape, each once it has settled: a line for each fault, once for each marker and kind of
+    /// fault. The map opens as its scene was made, at every shape.
     List<std::string> walkEveryPose(const std::string& map) {
         List<std::string> all;
         std::set<std::string> told;
+        const auto everyPose = poses();
         for (const Shape& shape : kShapes) {
             resizeScreen(shape.width, shape.height);
-            runFrames(2);
-            for (const auto& [pose, apply] : poses()) {
+            for (const auto& [pose, apply] : everyPose) {
                 apply();
-                runFrames(2);
+                runSeconds(kSettledSeconds);
                 if (pose == "as it opens") {
                     saveShot(format("MarkersTable_{0}_{1}x{2}", map, shape.width, shape.height));
                 }
@@ -449,6 +562,56 @@ TEST_F(MapMarkersPlacementOfOneMap, APlateThatHidStaysHiddenHalfASecondOnceClear
     EXPECT_LT(CanvasGroup::alphaOf(*plate), 1) << "it shows again at once rather than fade in";
     runSeconds(Labels::Label::FadeSeconds);
     EXPECT_FLOAT_EQ(CanvasGroup::alphaOf(*plate), 1);
+}
+
+// An arrow at the screen's edge is one of the map's controls: a rival's taunt that comes to lie over it is drawn under
+// it, as under the map's buttons, and a tap there reaches the arrow. A long taunt, on a wide phone.
+TEST_F(MapMarkersPlacementOfOneMap, AnArrowCoversARivalsTauntAndTakesTheTapThere) {
+    openMap("region_1");
+    resizeScreen(1560, 720);
+    Ref<Labels::LabelWithPointer> arrow;
+    for (const auto& [pose, apply] : poses()) {
+        apply();
+        runSeconds(kSettledSeconds);
+        for (const Marker& marker : _markers) {
+            const auto pointer = marker.label.as<Labels::LabelWithPointer>();
+            if (pointer && pointer->object()->activeInHierarchy() && pointer->isPointerMode() &&
+                !shownBoxes(*pointer->object()->findDescendant("_pointerBackground")).empty()) {
+                arrow = pointer;
+            }
+        }
+        if (arrow) {
+            break;
+        }
+    }
+    ASSERT_TRUE(arrow) << "no pose of the region shows an arrow";
+    // Laid over the arrow's middle, as a rival's bubble beside its captain stands over the map: on its canvas, held
+    // still rather than placed by a captain.
+    const Ref<SceneObject> taunt = Templates::instantiate("GUI/Widgets/TauntBubble", _container);
+    taunt->setLayerRecursively(_container->layer());
+    taunt->getComponent<TauntBubble>()->setEnabled(false);
+    const Ptr<ILocalization> texts = service<ILocalization>();
+    const std::string own = texts->currentLocale();
+    texts->setLocale("es_ES", false, false);
+    taunt->findDescendant("_text")->getComponent<Text>()->setText(texts->localizedOrKey("custom_messages/nap"));
+    texts->setLocale(own, false, false);
+    // Once it has grown in.
+    runSeconds(0.5f);
+    Canvas::forceUpdateCanvases();
+    const Ref<RectTransform> bubble = RectTransform::of(taunt->findDescendant("Body"));
+    const Ref<RectTransform> container = RectTransform::of(_container);
+    const Vec2 pixelsPerUnit = container->screenRect().size() / container->size();
+    const Vec2 middle = RectTransform::of(arrow->object()->findDescendant("_pointerBackground"))->screenRect().center();
+    const Ref<RectTransform> root = RectTransform::of(taunt);
+    root->setAnchoredPosition(root->anchoredPosition() + (middle - bubble->screenRect().center()) / pixelsPerUnit);
+    runFrames(1);
+    Canvas::forceUpdateCanvases();
+    ASSERT_TRUE(bubble->screenRect().contains(middle));
+    saveShot("MarkersTable_ArrowOverATaunt");
+    const Ref<SceneObject> hit = EventSystem::current().raycast(middle).object;
+    ASSERT_TRUE(hit) << "nothing takes a tap on the arrow";
+    EXPECT_TRUE(hit->isChildOf(arrow->object()) || hit == arrow->object())
+        << hit->path() << " takes the tap on " << arrow->object()->name() << "'s arrow";
 }
 
 } // namespace

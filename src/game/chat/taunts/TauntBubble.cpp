@@ -124,7 +124,8 @@ std::optional<Rect> TauntBubble::boxBesideItsCaptain() const {
     return rectTransform()->screenRect();
 }
 
-// As the map's name plates do: where the bubble would reach past an edge, it slides back by as much, on each axis.
+// Where the bubble would reach past an edge, it slides back by as much, on each axis, so that it reads whole. A rival
+// ship's taunt shows only while its captain stands whole on the screen, where its bubble seldom reaches past one.
 void TauntBubble::keepOnScreen() {
     const Ref<RectTransform> rect = rectTransform();
     const Vec2 placed = rect->anchoredPosition();

@@ -13,7 +13,6 @@
 #include "game/graphics/audio/AudioHelper.h"
 #include "game/gui/controls/badges/Notifiable.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
-#include "game/gui/core/utils/GUIUtils.h"
 #include "game/map/labels/LabelsLayer.h"
 #include "game/map/labels/MarkerLayout.h"
 #include "game/map/scene/MapSceneObject.h"
@@ -56,10 +55,6 @@ namespace Labels {
 namespace {
 
 constexpr Vec2 kScreenCenterOffset{0.7f, 0.7f};
-
-/// How far inside a name plate's end, in its units, the shield's middle stays as the plate slides along the screen's
-/// edge: further, and the name would stand beside its shield.
-constexpr float kShieldOverPlateUnits = 8;
 
 /// A picture fainter than this shows nothing to hide a name under, as the clear box that a chest takes its taps by.
 constexpr float kSeenAlpha = 0.5f;
@@ -177,8 +172,6 @@ void Label::lateUpdate() {
         }
     }
     follow();
-    // In every frame, since the plate grows with its name, and with the zoom's animation.
-    keepPlateOnScreen();
     fade();
 }
 
@@ -210,9 +203,8 @@ void Label::follow() {
 Ref<RectTransform> Label::plate() const {
     if (!_plateLookedUp) {
         _plateLookedUp = true;
-        if (const Ref<SceneObject> found = object()->findDescendant(plateName())) {
+        if (const Ref<SceneObject> found = object()->findDescendant(PlateName)) {
             _plate = RectTransform::of(found);
-            _plateHome = _plate->anchoredPosition();
         }
     }
     return _plate;
@@ -232,41 +224,6 @@ Ref<SceneObject> Label::tauntPart() const {
     const Ref<TauntMessenger> taunts = messenger();
     const Ref<TauntBubble> bubble = taunts ? taunts->shownBubble() : nullptr;
     return bubble && bubble->besideItsCaptain() ? bubble->object() : nullptr;
-}
-
-Rect Label::plateOnScreen(const RectTransform& plate) const {
-    return plate.screenRect();
-}
-
-// Only the plate moves, back onto the screen by as much as it reaches past an edge, so that the name reads whole; the
-// label and its shield stay over its object.
-void Label::keepPlateOnScreen() {
-    const Ref<RectTransform> name = plate();
-    if (!name || !name->object()->activeInHierarchy()) {
-        return;
-    }
-    // Measured only once the label or its plate has changed: an idle map costs the comparison.
-    const PlateView view{anchoredPosition(), containerSize(), name->rect().size(), name->localScale()};
-    if (std::exchange(_lastPlateView, view) == view) {
-        return;
-    }
-    const Vec2 placed = name->anchoredPosition();
-    const Rect box = name->screenRect();
-    const Vec2 units = name->rect().size() * name->localScale().xy();
-    if (box.width <= 0 || box.height <= 0 || units.x <= 0 || units.y <= 0) {
-        return;
-    }
-    const Vec2 pixelsPerUnit = box.size() / units;
-    Vec2 wanted = GUIUtils::homeOnScreen(_plateHome, placed, plateOnScreen(*name), pixelsPerUnit);
-    if (plateStaysUnderItsShield()) {
-        // No further than keeps the shield's middle over the plate: a marker whose point is past the edge is cut by
-        // it, as its island is.
-        const float reach = std::max(0.0f, units.x / 2 - kShieldOverPlateUnits * name->localScale().x);
-        wanted = {std::clamp(wanted.x, _plateHome.x - reach, _plateHome.x + reach), _plateHome.y};
-    }
-    if ((wanted - placed).length() > PlateStillness) {
-        name->setAnchoredPosition(wanted);
-    }
 }
 
 Label::Looks Label::looks() const {

@@ -117,17 +117,11 @@ protected:
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
     /// Whose rival's taunts show beside the label, if any.
     virtual Ref<TauntMessenger> messenger() const { return nullptr; }
-    /// The child that holds the name: the name plate by default.
-    virtual const char* plateName() const { return PlateName; }
-    /// Whether the plate slides back onto the screen only along it, where the label stands too near a side for the
-    /// whole name: a place's plate stays under its shield, rather than climb onto it by the screen's lower edge.
-    virtual bool plateStaysUnderItsShield() const { return true; }
-    /// What of the plate must stay on the screen, in pixels: its own box, unless parts of it reach out of it.
-    virtual Rect plateOnScreen(const RectTransform& plate) const;
     /// The part that hides as a whole while the marker gives way: the label itself, unless the template's animations
     /// already drive its opacity.
     virtual Ref<SceneObject> wholePart() const { return object(); }
 
+    void lateUpdate() override;
     /// Gives `shown` back.
     static bool setShown(ObjectArg part, bool shown);
     /// Has the parts shown and placed anew in this frame, although nothing moved.
@@ -168,16 +162,6 @@ private:
         bool operator==(const Looks&) const = default;
     };
 
-    /// What a plate kept on the screen depends on: where the label stands, and the plate's size.
-    struct PlateView {
-        Vec2 at;
-        Vec2 containerSize;
-        Vec2 plateSize;
-        Vec3 plateScale;
-
-        bool operator==(const PlateView&) const = default;
-    };
-
     /// A part that hides where it lies on another marker, and fades.
     struct Hiding {
         /// Whether it lies on another marker, as last measured.
@@ -189,11 +173,7 @@ private:
 
     static constexpr char PlateName[] = "Plate";
     static constexpr char ShieldName[] = "Marker";
-    /// A move of the plate smaller than this, in the label's units, is not worth a new layout.
-    static constexpr float PlateStillness = 0.5f;
 
-    void lateUpdate() override;
-    void keepPlateOnScreen();
     Looks looks() const;
     /// Hides the part at once where it lies on another marker; `fade` shows it again.
     static void hide(Hiding& hiding, bool wanted, const Ref<SceneObject>& part);
@@ -203,15 +183,13 @@ private:
     static bool fadeIn(const Ref<SceneObject>& part);
     bool isTargetWithin(Vec2 farCorner) const;
     Vec2 containerSize() const;
-    /// The child named by `plateName`, where the name stands.
+    /// The child named "Plate", where the name stands, under the shield where the template puts it.
     Ref<RectTransform> plate() const;
     Ref<SceneObject> tauntPart() const;
 
     Ref<MapSceneObject> _target;
     mutable Ref<RectTransform> _plate;
     mutable bool _plateLookedUp = false;
-    /// Where the template put the plate.
-    mutable Vec2 _plateHome;
     mutable Ref<RectTransform> _shield;
     mutable bool _shieldLookedUp = false;
     Ref<Camera> _environmentCamera;
@@ -219,7 +197,6 @@ private:
     Ref<LabelsLayer> _layer;
     std::optional<View> _lastView;
     std::optional<Looks> _lastLooks;
-    std::optional<PlateView> _lastPlateView;
     /// Counts the states shown, so that a new one's parts are measured anew.
     int _shownStates = 0;
     Hiding _wholeHiding;

@@ -2,12 +2,15 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/gui/controls/animation/AnimatorExtension.h"
 #include "game/gui/controls/animation/AnimatorPreserves.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/map/labels/MarkerLayout.h"
 #include "game/map/objects/MapObject.h"
 
@@ -72,7 +75,21 @@ bool LabelWithPointer::visibleElements() {
     const bool anyShown = showParts();
     _animatorPreserves->SetBool("IsInCloseRange", isCloseRange());
     _animatorPreserves->SetBool("IsPointer", isPointerMode());
+    drawAsAControl(isPointerMode());
     return anyShown;
+}
+
+// The clan war's sea has no taunts, and its arrow keeps under the sea's own panels.
+void LabelWithPointer::drawAsAControl(bool control) {
+    if (!sharesTheMap() || std::exchange(_drawnAsAControl, control) == control) {
+        return;
+    }
+    const Ref<Canvas> canvas = object()->getOrAddComponent<Canvas>();
+    if (control) {
+        GUIUtils::sort(canvas, GUIConstant::Sorting::RegionArrows);
+    } else {
+        canvas->setOverrideSorting(false);
+    }
 }
 
 void LabelWithPointer::updatePosition() {

@@ -38,8 +38,13 @@ protected:
 private:
     bool isVisibleWhileInteracting(const Ptr<MapObject>& interaction) const;
     void followInteraction(const Ptr<MapObject>& interaction);
+    /// As an arrow the label is one of the map's controls, drawn over the rivals' taunts as the map's buttons are (and
+    /// under those), and it takes the taps where a taunt lies over it; by its island it is drawn with the other
+    /// markers, under its own site's taunt.
+    void drawAsAControl(bool control);
 
     Ref<AnimatorPreserves> _animatorPreserves;
+    bool _drawnAsAControl = false;
 };
 
 /// The part of the labels' container that the arrows stay in. It also keeps them apart.

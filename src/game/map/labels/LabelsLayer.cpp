@@ -1,5 +1,6 @@
 #include "game/map/labels/LabelsLayer.h"
 
+#include "engine/device/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/map/labels/Label.h"
 #include "game/map/labels/LabelWithPointer.h"
@@ -46,7 +47,7 @@ void LabelsLayer::lateUpdate() {
             shown.push_back(label.get());
         }
     }
-    const List<MarkerShows> shows = whatShows(boxes);
+    const List<MarkerShows> shows = whatShows(boxes, Rect{Vec2(), Screen::size()});
     for (int index = 0; index < shown.count(); ++index) {
         shown[index]->showOnly(shows[index]);
     }

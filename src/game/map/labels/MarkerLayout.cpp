@@ -24,6 +24,19 @@ bool meetAny(const List<Rect>& boxes, const List<Rect>& others) {
     return boxes.any([&](const Rect& box) { return meetsAny(box, others); });
 }
 
+bool within(const Rect& box, const Rect& screen) {
+    return box.x >= screen.x && box.y >= screen.y && box.xMax() <= screen.xMax() && box.yMax() <= screen.yMax();
+}
+
+bool allWithin(const List<Rect>& boxes, const Rect& screen) {
+    return !boxes.empty() && boxes.all([&](const Rect& box) { return within(box, screen); });
+}
+
+/// Whether the place's name may show at all: with its shield, both whole on the screen.
+bool plateReadsWhole(const MarkerBoxes& place, const Rect& screen) {
+    return place.plate && within(*place.plate, screen) && allWithin(place.marker, screen);
+}
+
 using Kind = MarkerBoxes::Kind;
 
 /// The places in the order in which their plates claim room: of two, the one that does not give way first.
@@ -55,7 +68,7 @@ void spread(List<float>& places, float max, float spacing) {
 
 List<Vec2> arrowPlaces(const List<Vec2>& placed, Vec2 min, Vec2 max, float spacing) {
     List<Vec2> places = placed.map([&](Vec2 at) { return Vec2::max(min, Vec2::min(at, max)); });
-    const auto fixEdge = [&](int axis, float edge, float most) {
+    const auto fixEdge = [&](int axis, float edge, float least, float most) {
         List<int> row;
         for (int index = 0; index < places.count(); ++index) {
             if (places[index][1 - axis] == edge) {
@@ -65,18 +78,19 @@ List<Vec2> arrowPlaces(const List<Vec2>& placed, Vec2 min, Vec2 max, float spaci
         row.sortBy([&](int index) { return places[index][axis]; });
         List<float> along = row.map([&](int index) { return places[index][axis]; });
         spread(along, most, spacing);
+        // An edge with more arrows than room: those pushed past its start stay at it, on the next, which hides them.
         for (int i = 0; i < row.count(); ++i) {
-            places[row[i]][axis] = along[i];
+            places[row[i]][axis] = std::max(along[i], least);
         }
     };
-    fixEdge(0, max.y, max.x);
-    fixEdge(0, min.y, max.x);
-    fixEdge(1, min.x, max.y);
-    fixEdge(1, max.x, max.y);
+    fixEdge(0, max.y, min.x, max.x);
+    fixEdge(0, min.y, min.x, max.x);
+    fixEdge(1, min.x, min.y, max.y);
+    fixEdge(1, max.x, min.y, max.y);
     return places;
 }
 
-List<MarkerShows> whatShows(const List<MarkerBoxes>& markers) {
+List<MarkerShows> whatShows(const List<MarkerBoxes>& markers, const Rect& screen) {
     List<MarkerShows> shows(markers.size());
     // The places' plates claim room in their order, each clear of the other places' shields and of the plates before.
     List<Rect> plates;
@@ -85,7 +99,8 @@ List<MarkerShows> whatShows(const List<MarkerBoxes>& markers) {
         const bool onAShield = plate && markers.any([&](const MarkerBoxes& other) {
             return other.kind == Kind::Place && &other != &markers[index] && meetsAny(*plate, other.marker);
         });
-        shows[index].plate = !plate || (!onAShield && !meetsAny(*plate, plates));
+        shows[index].plate =
+            !plate || (plateReadsWhole(markers[index], screen) && !onAShield && !meetsAny(*plate, plates));
         if (plate && shows[index].plate) {
             plates.push_back(*plate);
         }
@@ -105,7 +120,8 @@ List<MarkerShows> whatShows(const List<MarkerBoxes>& markers) {
         }
         shows[index].marker = !meetAny(ship.marker, places);
         shows[index].plate = shows[index].marker && (!ship.plate || !meetsAny(*ship.plate, places));
-        shows[index].taunt = shows[index].marker && (!ship.taunt || !meetsAny(*ship.taunt, places));
+        shows[index].taunt =
+            shows[index].marker && (!ship.taunt || (!meetsAny(*ship.taunt, places) && allWithin(ship.marker, screen)));
         if (shows[index].marker) {
             shown.append(ship.marker);
         }

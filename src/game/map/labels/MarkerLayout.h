@@ -18,7 +18,9 @@ Vec2 placeAt(Vec2 viewport, Vec2 farCorner, Vec2 containerSize);
 void spread(List<float>& places, float max, float spacing);
 
 /// Where arrows placed at `placed` stand: clamped to the area from `min` to `max`, and along each of its edges, the
-/// top and bottom rows and then the left and right columns, `spacing` apart. The other coordinate never changes.
+/// top and bottom rows and then the left and right columns, `spacing` apart. The other coordinate never changes. None
+/// leaves the area: where an edge holds more arrows than it has room for, the first ones stand on each other at its
+/// start, and all but one of them hide (`whatShows`).
 List<Vec2> arrowPlaces(const List<Vec2>& placed, Vec2 min, Vec2 max, float spacing);
 
 /// What of a marker could show, in screen pixels, as it stands.
@@ -55,7 +57,9 @@ struct MarkerShows {
 /// Where markers lie on each other, the lower one hides: a place's name plate where it would lie on another place's
 /// shield, or on the plate of a place it gives way to; a ship's marker while it lies on a place's, and its taunt while
 /// that does; an arrow that would lie on a marker that shows, or on an arrow before it. A place's shield always shows.
-/// In the order given.
-List<MarkerShows> whatShows(const List<MarkerBoxes>& markers);
+/// A name stands under its own shield and nowhere else: its plate shows only while it and its shield lie whole on the
+/// `screen`, so that no name reads cut, or alone where its island is out of sight. So a taunt speaks beside its
+/// captain only: it shows only while his marker lies whole on the screen. In the order given.
+List<MarkerShows> whatShows(const List<MarkerBoxes>& markers, const Rect& screen);
 
 } // namespace tw::Labels

@@ -26,6 +26,8 @@ namespace tw {
 namespace {
 
 constexpr float kOtherInfoScale = 1.5f;
+/// A move of the card smaller than this, in the label's units, is not worth a new layout.
+constexpr float kCardStillness = 0.5f;
 /// Chevron tiles a second that the track of a pairing scrolls by, from the attacker to the defender.
 constexpr float kTrackTilesPerSecond = 1.25f;
 
@@ -157,8 +159,8 @@ void ShipBattleLabel::showOtherMatchInfo() {
     fade(_profileMatchs, true, FadeDuration);
 }
 
-Rect ShipBattleLabel::plateOnScreen(const RectTransform& plate) const {
-    Rect drawn = plate.screenRect();
+Rect ShipBattleLabel::cardOnScreen() const {
+    Rect drawn = RectTransform::of(_matchLabel)->screenRect();
     for (const Ref<SceneObject>& part :
          {_matchProfileFriendDescription, _matchProfileEnemyDescription, _timerRound->object()}) {
         if (part->activeInHierarchy()) {
@@ -166,6 +168,39 @@ Rect ShipBattleLabel::plateOnScreen(const RectTransform& plate) const {
         }
     }
     return drawn;
+}
+
+void ShipBattleLabel::lateUpdate() {
+    Labels::Label::lateUpdate();
+    // In every frame, since the card grows with its names.
+    keepCardOnScreen();
+}
+
+// Only the card moves, by as much as it reaches past an edge; the label stays over its battle point.
+void ShipBattleLabel::keepCardOnScreen() {
+    const Ref<RectTransform> card = RectTransform::of(_matchLabel);
+    if (!_cardHome) {
+        _cardHome = card->anchoredPosition();
+    }
+    if (!_matchLabel->activeInHierarchy()) {
+        return;
+    }
+    // Measured only once the label or its card has changed: an idle sea costs the comparison.
+    const CardView view{anchoredPosition(), RectTransform::of(object()->parent())->size(), card->rect().size(),
+                        card->localScale()};
+    if (std::exchange(_lastCardView, view) == view) {
+        return;
+    }
+    const Vec2 placed = card->anchoredPosition();
+    const Rect box = card->screenRect();
+    const Vec2 units = card->rect().size() * card->localScale().xy();
+    if (box.empty() || units.x <= 0 || units.y <= 0) {
+        return;
+    }
+    const Vec2 wanted = GUIUtils::homeOnScreen(*_cardHome, placed, cardOnScreen(), box.size() / units);
+    if ((wanted - placed).length() > kCardStillness) {
+        card->setAnchoredPosition(wanted);
+    }
 }
 
 void ShipBattleLabel::setTimer(int secondsLeft, int duration) {

@@ -40,13 +40,8 @@ class ShipBattleLabel : public Labels::Label {
 protected:
     void whenEnabled() override;
     Vec2 visibleOffset() const override { return {1.5f, 1.5f}; }
-    /// The pairing's card stays whole on the screen, as a name plate does; a ship's own card stands over its ship.
-    const char* plateName() const override { return "_matchLabel"; }
-    bool plateStaysUnderItsShield() const override { return false; }
     /// The cards of the war's sea show whole: the zoom keeps them apart.
     bool sharesTheMap() const override { return false; }
-    /// With the names under the cards and the clock below them.
-    Rect plateOnScreen(const RectTransform& plate) const override;
 
 private:
     /// Whether the names under the cards show.
@@ -59,7 +54,23 @@ private:
         Action<> onClick;
     };
 
+    /// What a card kept on the screen depends on: where the label stands, and the card's size.
+    struct CardView {
+        Vec2 at;
+        Vec2 containerSize;
+        Vec2 size;
+        Vec3 scale;
+
+        bool operator==(const CardView&) const = default;
+    };
+
     void frameUpdate() override;
+    void lateUpdate() override;
+    /// The pairing's card slides back whole onto the screen, with the names under it and the clock below them, where
+    /// its battle point stands too near an edge; a ship's own card stands over its ship.
+    void keepCardOnScreen();
+    /// The card's box on the screen, with the names under it and the clock below them, in pixels.
+    Rect cardOnScreen() const;
     /// The names show only while the camera is zoomed in, so that a fleet's cards do not crowd each other.
     void changeZoom(float fieldOfView);
     void scrollTrack();
@@ -94,6 +105,9 @@ private:
     Ref<SceneObject> _progressIcon;
     Ref<TimerRound> _timerRound;
 
+    /// Where the template put the pairing's card.
+    std::optional<Vec2> _cardHome;
+    std::optional<CardView> _lastCardView;
     bool _matchLblActivate = false;
     bool _simpleLblActivate = false;
     std::optional<DataForUpdate> _dataForNextEnabled;

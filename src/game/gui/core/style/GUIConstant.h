@@ -29,9 +29,11 @@ inline constexpr int TopTitlePadding = 10;
 /// The orders of canvases that override their parent's sorting.
 enum class Sorting {
     RegionCanvas = 20,
-    /// The map's own buttons: over its markers and over the rivals' taunts beside them, which stand one above the
-    /// map's canvas.
-    RegionControls = 22,
+    /// The arrows at the map's edge, which are controls of the map as its buttons are: over its markers and over the
+    /// rivals' taunts beside them, which stand one above the map's canvas.
+    RegionArrows = 22,
+    /// The map's own buttons: over its markers, the rivals' taunts and the arrows.
+    RegionControls = 23,
     GlobalCanvas = 30,
     CurrencyDiff = 35,
     TutorialArrow = 50,
