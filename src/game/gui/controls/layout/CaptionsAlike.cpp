@@ -49,7 +49,11 @@ void CaptionsAlike::lateUpdate() {
         return;
     }
     float least = 0;
+    // A caption that a long word shrinks below the least size of type is a fault of its own, which the others need not
+    // share.
+    float floor = 0;
     for (const Ref<Text>& caption : captions) {
+        floor = std::max(floor, caption->minFontSize());
         Sizes& sizes = _sizes[caption.get()];
         // A size that another gave it since (a locale's fonts) is its own from then on.
         if (sizes.own == 0 || caption->maxFontSize() != sizes.applied) {
@@ -59,6 +63,7 @@ void CaptionsAlike::lateUpdate() {
         const float fitted = caption->fittedFontSize();
         least = least == 0 ? fitted : std::min(least, fitted);
     }
+    least = std::max(least, floor);
     for (const Ref<Text>& caption : captions) {
         caption->setMaxFontSize(least);
         _sizes[caption.get()].applied = least;
