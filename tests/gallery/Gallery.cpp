@@ -227,9 +227,13 @@ List<std::string> partsOnEachOther(const std::string& window) {
         };
         const List<Ref<SceneObject>> ones = named(row.one);
         const List<Ref<SceneObject>> others = named(row.other);
-        for (const Ref<SceneObject>& one : ones) {
+        const bool samePart = std::string_view(row.one) == row.other;
+        for (int first = 0; first < ones.count(); ++first) {
+            const Ref<SceneObject>& one = ones[first];
             const Rect mine = drawnBy(*one);
-            for (const Ref<SceneObject>& other : others) {
+            // Parts of one name meet each pair once.
+            for (int second = samePart ? first + 1 : 0; second < others.count(); ++second) {
+                const Ref<SceneObject>& other = others[second];
                 if (other == one || one->isChildOf(other) || other->isChildOf(one)) {
                     continue;
                 }
