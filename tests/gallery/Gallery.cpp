@@ -7,8 +7,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Templates.h"
 #include "engine/device/Device.h"
+#include "engine/device/Screen.h"
 #include "engine/scene/ComponentClasses.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/Locale.h"
@@ -139,6 +145,156 @@ List<std::string> staminaMarksBeyondTheirCard() {
     return faults;
 }
 
+/// Parts that never lie on each other, whatever the words on them: each row names a window, by its class, and two
+/// parts, by name, found anywhere on the screen while the window shows. What a part draws (its solid pictures and its
+/// letters, and those of its children) stays at least `gap` units clear of what the other draws; a part named twice is
+/// held apart from each other part of that name.
+struct PartsApart {
+    const char* window;
+    const char* one;
+    const char* other;
+    float gap;
+};
+
+constexpr PartsApart kPartsApart[] = {
+    // A new task's word and its rarity, both at the top of its picture.
+    {"HeroTasksListWindow", "NotificationNewContainer", "_raritySplash", 0},
+    // The description under the title's ribbon.
+    {"EventHeroTaskWindow", "TitlePlate", "Description", 0},
+    {"TreasureHuntWinWindow", "TitlePlate", "_picture", 0},
+    // A window over the loading screen and its lines, which would show at its sides.
+    {"GDPRWindow", "Frame", "_hintText", 0},
+    {"GDPRWindow", "Frame", "progressBarLabel", 0},
+    {"ClientTooOldWindow", "Frame", "_hintText", 0},
+    // The names beside the pie: two lines of one name stand closer than two names.
+    {"ProfileWindow", "_outerText", "_outerText", 16},
+};
+
+/// Screen pixels by which two parts' drawings may touch: a letter's side bearing.
+constexpr float kTouchPixels = 2;
+/// The opacity from which a picture is seen.
+constexpr float kSeen = 0.5f;
+
+std::string boxText(const Rect& box) {
+    return format("{0},{1} {2}x{3}", int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(box.width)),
+                  int(std::lround(box.height)));
+}
+
+/// What a part draws, in screen pixels: its seen pictures and its letters, cut to the masks above them.
+Rect drawnBy(const SceneObject& part) {
+    Rect drawn;
+    const auto add = [&](const Rect& box) {
+        if (!box.empty()) {
+            drawn = drawn.empty() ? box : drawn.united(box);
+        }
+    };
+    for (const Ref<Graphic>& graphic : part.getComponentsInChildren<Graphic>()) {
+        if (!graphic->isActiveAndEnabled()) {
+            continue;
+        }
+        if (const Ref<Text> label = graphic.as<Text>()) {
+            if (!label->shownText().empty() && label->color().a * CanvasGroup::alphaOf(*label->object()) >= kSeen) {
+                add(EngineTest::shownBoxOf(*label));
+            }
+        } else if (const Ref<Image> picture = graphic.as<Image>();
+                   picture && (picture->sprite() || picture->material()) &&
+                   picture->color().a * picture->tint().a * CanvasGroup::alphaOf(*picture->object()) >= kSeen) {
+            Rect box = picture->rectTransform()->screenRect();
+            for (const Ref<RectMask>& mask : picture->object()->getComponentsInParent<RectMask>()) {
+                if (mask->isActiveAndEnabled()) {
+                    box = box.intersection(mask->rectTransform()->screenRect());
+                }
+            }
+            add(box);
+        }
+    }
+    return drawn;
+}
+
+List<std::string> partsOnEachOther(const std::string& window) {
+    const float unit = Screen::size().y / Canvas::kReferenceHeight;
+    List<std::string> faults;
+    for (const PartsApart& row : kPartsApart) {
+        if (window != row.window) {
+            continue;
+        }
+        const auto named = [](const char* name) {
+            return SceneObject::findAllOfType<RectTransform>()
+                .filter([&](const Ref<RectTransform>& box) {
+                    return box->object()->name() == name && box->object()->activeInHierarchy();
+                })
+                .map([](const Ref<RectTransform>& box) { return box->object(); });
+        };
+        const List<Ref<SceneObject>> ones = named(row.one);
+        const List<Ref<SceneObject>> others = named(row.other);
+        const bool samePart = std::string_view(row.one) == row.other;
+        for (int first = 0; first < ones.count(); ++first) {
+            const Ref<SceneObject>& one = ones[first];
+            const Rect mine = drawnBy(*one);
+            // Parts of one name meet each pair once.
+            for (int second = samePart ? first + 1 : 0; second < others.count(); ++second) {
+                const Ref<SceneObject>& other = others[second];
+                if (other == one || one->isChildOf(other) || other->isChildOf(one)) {
+                    continue;
+                }
+                const float reach = row.gap * unit - kTouchPixels;
+                const Rect near{mine.x - reach, mine.y - reach, mine.width + 2 * reach, mine.height + 2 * reach};
+                const Rect theirs = drawnBy(*other);
+                const Rect both = near.intersection(theirs);
+                if (!mine.empty() && !theirs.empty() && near.overlaps(theirs) && both.width > 0 && both.height > 0) {
+                    faults.push_back(format("{0} at {1} and {2} at {3} lie within {4} units of each other", one->path(),
+                                            boxText(mine), other->path(), boxText(theirs), row.gap));
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+/// The rows of buttons whose captions read at one size: a caption shrunk to fit its button beside others at their full
+/// size reads as a lesser button.
+struct CaptionsAlike {
+    const char* window;
+    const char* row;
+};
+
+constexpr CaptionsAlike kCaptionsAlike[] = {
+    {"HeroInfoWindow", "_buttonsHeroFirstContainer"},
+    {"HeroInfoWindow", "_buttonsHeroSecondContainer"},
+};
+
+/// Units by which the sizes of one row's captions may differ: the rounding of a best fit.
+constexpr float kCaptionSizeRounding = 1;
+
+List<std::string> captionsOfUnlikeSizes(const std::string& window) {
+    List<std::string> faults;
+    for (const CaptionsAlike& row : kCaptionsAlike) {
+        const Ref<SceneObject> buttons = window == row.window ? SceneObject::findActive(row.row) : nullptr;
+        if (!buttons) {
+            continue;
+        }
+        List<Ref<Text>> captions;
+        for (const Ref<SceneObject>& button : buttons->children()) {
+            for (const char* name : {"_label", "Text"}) {
+                const Ref<SceneObject> caption = button->activeInHierarchy() ? button->findDescendant(name) : nullptr;
+                if (caption && caption->activeInHierarchy() && caption->getComponent<Text>()) {
+                    captions.push_back(caption->getComponent<Text>());
+                }
+            }
+        }
+        const List<float> sizes = captions.map([](const Ref<Text>& caption) { return caption->fittedFontSize(); });
+        if (!sizes.empty() && std::ranges::max(sizes) - std::ranges::min(sizes) > kCaptionSizeRounding) {
+            faults.push_back(format("{0} reads at {1}", row.row,
+                                    text::join(captions.map([](const Ref<Text>& caption) {
+                                        return format("{0} '{1}'", int(std::lround(caption->fittedFontSize())),
+                                                      caption->shownText());
+                                    }),
+                                               ", ")));
+        }
+    }
+    return faults;
+}
+
 struct SmallTargets {
     const char* entry;
     const char* why;
@@ -258,6 +414,12 @@ void Gallery::TestBody() {
     runSeconds(kSettlingSeconds);
     EXPECT_TRUE(isShowing(_className));
     for (const std::string& fault : ribbonsOverNeighbours()) {
+        ADD_FAILURE() << _shotName << ": " << fault;
+    }
+    for (const std::string& fault : partsOnEachOther(_className)) {
+        ADD_FAILURE() << _shotName << ": " << fault;
+    }
+    for (const std::string& fault : captionsOfUnlikeSizes(_className)) {
         ADD_FAILURE() << _shotName << ": " << fault;
     }
     for (const std::string& fault : staminaMarksBeyondTheirCard()) {

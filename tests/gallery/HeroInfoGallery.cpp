@@ -21,6 +21,15 @@ GALLERY(HeroInfoWindow) {
     tap("_enhancePreviewButton");
 }
 
+// Tired, with a free restore: the third button's caption is the longest of the row.
+GALLERY_VARIANT(HeroInfoWindow, Tired) {
+    standin().push(
+        "hero_update",
+        {{"heroes", {{"by_id", {{"nalu", {{"=stamina", 75}, {"=stamina_timestamp", standin().now() + 60}}}}}}}});
+    waitForInterface();
+    openHero("nalu");
+}
+
 GALLERY_VARIANT(HeroInfoWindow, Gear) {
     openHero("marlow");
     waitForInterface();

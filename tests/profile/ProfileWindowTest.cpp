@@ -202,8 +202,9 @@ TEST_F(ProfileWindowTest, EverySliceSpansItsShareWithItsNameBesideIt) {
     const Ref<RectTransform> pie = chart->rectTransform();
     const Ptr<Material> material = objectAt("ProfileWindow/PieChart/_chart")->getComponent<Image>()->material();
     const float rim = pie->rect().width / 2 * 0.8f;
-    // Half a fingertip: a name may stand that far above or below the point where its slice meets the rim.
-    constexpr float kMostAside = 65;
+    // Half a fingertip, and the gap kept between two names: a name may stand that far above or below the point where
+    // its slice meets the rim.
+    constexpr float kMostAside = 65 + 16;
     for (const List<float>& values :
          {List<float>{0.69f, 0.17f, 0.09f, 0.05f}, List<float>{0.66f, 0.20f, 0.09f, 0.05f},
           List<float>{0.05f, 0.06f, 0.04f, 0.85f}, List<float>{0.02f, 0.9f, 0.03f, 0.05f}}) {

@@ -1,5 +1,7 @@
 #include "game/startup/SplashScreen.h"
 
+#include "game/startup/SplashCover.h"
+
 #include "base/Fields.h"
 #include "base/Text.h"
 #include "engine/device/Screen.h"
@@ -47,7 +49,7 @@ bool isForThisPlatform(std::string_view key) {
 } // namespace
 
 TW_FIELDS(SplashScreen, _canvas, back, progressBar, progressBarLabel, downloadedSize, helpButtonCanvas, _helpButton,
-          _hintTextContainer, _hintText, wideBack, wideBackWidth);
+          _lines, _hintTextContainer, _hintText, wideBack, wideBackWidth);
 
 Ref<SplashScreen> SplashScreen::current() {
     return SceneObject::findOfType<SplashScreen>();
@@ -79,6 +81,7 @@ void SplashScreen::whenStarted() {
     _localization->onUpdated += bind(this, &SplashScreen::updateHints);
     GUIUtils::sort(_canvas, GUIConstant::Sorting::SplashScreen);
     updateHints();
+    showLines();
     if (Screen::aspect() > kWideAspect) {
         back->setSprite(wideBack);
         back->rectTransform()->setSizeOnAxis(0, static_cast<float>(wideBackWidth));
@@ -104,6 +107,12 @@ void SplashScreen::whenDestroyed() {
     }
     _localization->onUpdated.removeAll(this);
     service<ITimer>()->remove(std::exchange(_hintTimer, nullptr));
+}
+
+void SplashScreen::showLines(const Component* leaving) {
+    const bool covered = SceneObject::findAllOfType<SplashCover>().any(
+        [&](const Ref<SplashCover>& cover) { return cover.get() != leaving && cover->isActiveAndEnabled(); });
+    _lines->setActive(!covered);
 }
 
 void SplashScreen::Destroy() {

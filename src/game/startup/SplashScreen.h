@@ -46,6 +46,8 @@ public:
     void showHelpButtonWithDelay();
     /// The button is in reach above an error dialog only until loading is done.
     void lowerHelpButton();
+    /// Shows its lines unless a window stands over it (a `SplashCover` other than the one that is leaving).
+    void showLines(const Component* leaving = nullptr);
     void Destroy();
 
     Ref<SimpleProgressBar> progressBar;
@@ -68,6 +70,8 @@ private:
     Ref<Image> back;
     Ref<Canvas> helpButtonCanvas;
     Ref<Button> _helpButton;
+    /// The hint, the bar and its words, which a window over the screen takes away.
+    Ref<SceneObject> _lines;
     Ref<SceneObject> _hintTextContainer;
     Ref<Text> _hintText;
     Ptr<Sprite> wideBack;

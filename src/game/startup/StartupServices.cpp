@@ -5,6 +5,7 @@
 #include "game/profile/dialogs/GDPRWindow.h"
 #include "game/profile/dialogs/RateUsWindow.h"
 #include "game/startup/GameController.h"
+#include "game/startup/SplashCover.h"
 #include "game/startup/SplashScreen.h"
 #include "game/startup/downloads/BulkDownload.h"
 #include "game/startup/downloads/ResourceDownloader.h"
@@ -34,7 +35,7 @@ void StartupServices::registerServices(IIoC& ioc) {
 
 void installStartupComponents() {
     ComponentClasses::add<ResourceManagerHost, BundleAnimatorLoader>();
-    ComponentClasses::add<InitializationHelper, Bootstrap, PhoneUtilityInitializer, SplashScreen>();
+    ComponentClasses::add<InitializationHelper, Bootstrap, PhoneUtilityInitializer, SplashScreen, SplashCover>();
     ComponentClasses::add<GDPRWindow, ClientTooOldWindow, RateUsWindow>();
 }
 

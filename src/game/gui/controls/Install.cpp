@@ -16,6 +16,7 @@
 #include "game/gui/controls/buttons/LockableButton.h"
 #include "game/gui/controls/buttons/PressEffects.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
+#include "game/gui/controls/layout/CaptionsAlike.h"
 #include "game/gui/controls/layout/GUIGrid.h"
 #include "game/gui/controls/layout/LightLayoutGroup.h"
 #include "game/gui/controls/layout/LightLayoutGroupManager.h"
@@ -40,7 +41,7 @@ void installControls() {
     // and ends in an ellipsis by its own text settings, so no row has to share out its width between two labels.
     // Both stay listed, so that a template that wants one names it like any other component.
     ComponentClasses::add<HorizontalLightLayoutGroup, VerticalLightLayoutGroup, LightLayoutGroupLateUpdater, GUIGrid,
-                          TextEllipsisLayoutGroup>();
+                          TextEllipsisLayoutGroup, CaptionsAlike>();
     ComponentClasses::add<ScrollTransfer, ClampedScroll, Swipe, PaginationPanel>();
     ComponentClasses::add<AnimatorController, AnimatorPreserves, AnimationSimpleEvent, TransactionAnimatorHelper,
                           PlayAnimationUnscaled>();

@@ -26,7 +26,7 @@
 
 namespace tw {
 
-TW_FIELDS(ChartPart, _innerText, _innerTextDistance, _outerText, _outerTextDistance, _outerTextReach, _outerButton);
+TW_FIELDS(ChartPart, _innerText, _innerTextDistance, _outerText, _outerTextDistance, _outerButton);
 TW_FIELDS(ProfileChart, _part, _details, _emptySpace, _infoPositionLeft, _infoPositionRight, _raycast, _chart,
           _emptyText, _nameKey, _detailKey);
 
@@ -40,8 +40,10 @@ constexpr float OutlineAtEnd = 0.005f;
 constexpr float ClosedScale = -0.5f;
 /// A name is never given less room than this; it wraps onto a second line sooner than shrink further.
 constexpr float MinimalOuterTextWidth = 160;
-/// Between two names on one side of the pie: none, since each name's box of taps is already taller than its letters.
-constexpr float NameSpacing = 0;
+/// Between two names on one side of the pie. Each name's letters may lean to either end of its box, so this is all that
+/// may stand between the last line of one name and the first of the next: more than between two lines of one name.
+/// With none, "Duelos en el / mar 5 %" stood right over "Fuertes", and read as "mar 5 %" over "Fuertes".
+constexpr float NameSpacing = 16;
 /// A name's letters lean towards its slice once the box stands further than this from where the name would stand alone.
 constexpr float LeanAfter = 8;
 /// A name takes a fingertip's height of taps, however few its lines, and its neighbours are kept clear of that.
@@ -148,6 +150,11 @@ void ChartPart::init(const Ptr<Material>& material, int index, Color color, floa
     _outerText->setText(outerName);
 }
 
+void ChartPart::setReach(float left, float right) {
+    _reachLeft = left;
+    _reachRight = right;
+}
+
 void ChartPart::update(float share) {
     _share = share;
     const float angle = (share * 0.5f + _start) * 2.0f * std::numbers::pi_v<float>;
@@ -162,17 +169,12 @@ void ChartPart::update(float share) {
     _rightSide = direction.x > 0;
     _outerText->setAlignment(_rightSide ? Alignment::Left : Alignment::Right);
     outer->setPivot({_rightSide ? 0.0f : 1.0f, 0.5f});
-    if (_outerTextWidth == 0) {
-        _outerTextWidth = outer->size().x;
-    }
-    if (_outerTextReach > 0) {
-        // A word is never cut: a name of one long word takes its own width even where the room is less.
-        float widestWord = MinimalOuterTextWidth;
-        for (const std::string& word : text::split(_outerText->text(), ' ', text::Split::RemoveEmpty)) {
-            widestWord = std::max(widestWord, _outerText->preferredWidthOf(word));
-        }
-        const float room = _outerTextReach - std::abs(outerPosition.x);
-        outer->setSize({std::clamp(room, std::min(widestWord, _outerTextWidth), _outerTextWidth), outer->size().y});
+    const float reach = _rightSide ? _reachRight : _reachLeft;
+    if (reach > 0) {
+        // On one line wherever the room beside the pie allows, and a word is never cut: a name of one long word takes
+        // its own width even where the room is less.
+        const float room = reach - std::abs(outerPosition.x);
+        outer->setSize({std::max(std::min(_outerText->preferredWidth(), room), widestWord()), outer->size().y});
     }
     // As tall as its lines, so that the names beside each other can be kept apart, and at least a fingertip.
     outer->setSize({outer->size().x, std::max(_outerText->preferredHeight(), LeastNameHeight)});
@@ -181,6 +183,27 @@ void ChartPart::update(float share) {
         _buttonHooked = true;
         _outerButton->onClick += bind(this, [this] { onClick(Ref<ChartPart>(this)); });
     }
+}
+
+float ChartPart::widestWord() const {
+    float widest = MinimalOuterTextWidth;
+    for (const std::string& word : text::split(_outerText->text(), ' ', text::Split::RemoveEmpty)) {
+        widest = std::max(widest, _outerText->preferredWidthOf(word));
+    }
+    return widest;
+}
+
+bool ChartPart::keepInTheRoom() {
+    const float reach = _rightSide ? _reachRight : _reachLeft;
+    const Ref<RectTransform> outer = _outerText->rectTransform();
+    const float inner = std::abs(outer->anchoredPosition().x);
+    if (reach <= 0 || inner + outer->size().x <= reach) {
+        return false;
+    }
+    const int lines = _outerText->lineCount();
+    outer->setSize({std::max(reach - inner, widestWord()), outer->size().y});
+    outer->setSize({outer->size().x, std::max(_outerText->preferredHeight(), LeastNameHeight)});
+    return _outerText->lineCount() != lines;
 }
 
 void ChartPart::movePercentToName() {
@@ -276,6 +299,7 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
     service<ILog>()->LogFormat(LogTag, "drawing values: {0}", text::join(drawn, ", "));
 
     ProfileChartExtension::adjustShares(charts);
+    const auto [reachLeft, reachRight] = roomBeside();
     const int count = charts.count();
     float start = 0;
     for (int i = 0; i < count; ++i) {
@@ -283,6 +307,7 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
         const Ref<ChartPart> part = GUIUtils::dupe(_part);
         part->onClick += bind(this, &ProfileChart::toggleDetails);
         part->data = chart;
+        part->setReach(reachLeft, reachRight);
         part->init(_material, i, charts[count - 1 - i]->color, start,
                    GUIUtils::formatPercent(Utils::floatToPercent(chart->value)),
                    chart->name.empty() ? std::string() : localizedName(chart->name));
@@ -305,8 +330,32 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
     makeRoomForPercents();
     separateNames();
     keepNamesOffTheDisc();
+    // Moved off the disc, a name may reach past the room and be narrowed to it, and then take another line.
+    bool relined = false;
+    for (const Ref<ChartPart>& part : _parts) {
+        relined = (part->outerText()->object()->activeSelf() && part->keepInTheRoom()) || relined;
+    }
+    if (relined) {
+        separateNames();
+        keepNamesOffTheDisc();
+    }
     _emptyText->object()->setActive(!charts.any([](const Ptr<Chart>& chart) { return !chart->dummy; }));
     _raycast->object()->setAsLastSibling();
+}
+
+// The names use the room that the chart stands in, all of it: a template gives the chart a parent of the room beside
+// what else its window shows. A fixed reach wrapped "Duelos en el mar" on a panel half empty.
+std::pair<float, float> ProfileChart::roomBeside() const {
+    const Ref<SceneObject> parent = object()->parent();
+    const Ref<RectTransform> room = parent ? parent->getComponent<RectTransform>() : nullptr;
+    if (!room) {
+        return {0.0f, 0.0f};
+    }
+    const Ref<RectTransform> pie = rectTransform();
+    const Rect area = room->rect();
+    const float left = pie->inverseTransformPoint(room->transformPoint({area.xMin(), 0, 0})).x;
+    const float right = pie->inverseTransformPoint(room->transformPoint({area.xMax(), 0, 0})).x;
+    return {std::max(0.0f, -left), std::max(0.0f, right)};
 }
 
 // A slice of a tenth of the circle or less is narrower than its percent at the least size of type: two such slices side

@@ -63,6 +63,9 @@ public:
     /// An empty `outerName` (a stand-in slice) shows no labels.
     void init(const Ptr<Material>& material, int index, Color color, float start, const std::string& innerText,
               const std::string& outerName);
+    /// How far from the centre its name may reach on the left and on the right, in the pie's units; nothing is no
+    /// limit.
+    void setReach(float left, float right);
     /// Places the labels in the middle of the slice as it is drawn, of this share.
     void update(float share);
     void updateFill(float fill);
@@ -73,19 +76,25 @@ public:
     /// Shows the percent on a line under the name, outside the disc, for a slice too narrow to hold it beside its
     /// neighbour's. It goes with the name while a popup is open, whose figures say more.
     void movePercentToName();
+    /// Narrows the name to the room, where a move off the disc took it past the room's side; whether it took another
+    /// line for it.
+    bool keepInTheRoom();
     float start() const { return _start; }
     bool rightSide() const { return _rightSide; }
     const Ref<Text>& innerText() const { return _innerText; }
     const Ref<Text>& outerText() const { return _outerText; }
 
 private:
+    /// The name's widest word, or the least width of a name: a word is never cut in two.
+    float widestWord() const;
+
     Ref<Text> _innerText;
     float _innerTextDistance = 0.6f;
     Ref<Text> _outerText;
     float _outerTextDistance = 1.25f;
-    /// How far from the centre a name may reach on either side, so that it stays clear of what lies beside the pie.
-    float _outerTextReach = 0;
-    float _outerTextWidth = 0; ///< the template's, which a name is given where it has room
+    /// How far from the centre the name may reach on either side, so that it stays clear of what lies beside the pie.
+    float _reachLeft = 0;
+    float _reachRight = 0;
     Ref<Button> _outerButton;
 
     Ptr<Material> _chartMaterial;
@@ -128,6 +137,8 @@ private:
     void prepare();
     Ref<SceneObject> createDetails(const std::string& title, const List<Chart::ChartDetail>& details);
     void animateClose();
+    /// The room that the chart stands in, in its own units, as far as it goes to either side of the centre.
+    std::pair<float, float> roomBeside() const;
     void makeRoomForPercents();
     void separateNames();
     static void stackClear(const List<Ref<RectTransform>>& names);

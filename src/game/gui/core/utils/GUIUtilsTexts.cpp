@@ -118,6 +118,15 @@ void CutTextHeight(const Ref<Text>& label) {
 
 void updateTitleSize(RectRef title, float width, float startWidth) {
     constexpr float kDefaultStartWidth = 175;
+    // The kit's plate stretches along its frame's top. It first stands at the middle of that stretch, where it was, so
+    // that its width is the one fitted, and it keeps its height and its place: a template that anchored it anew instead
+    // also gave it the pivot of its new anchor, and the plate hung from the frame's top over the window's first line.
+    const Vec2 low = title->anchorMin();
+    const Vec2 high = title->anchorMax();
+    if (low.x != high.x) {
+        const float middle = (low.x + high.x) / 2;
+        title->setAnchors({middle, low.y}, {middle, high.y});
+    }
     title->setSizeDelta({(startWidth != 0 ? startWidth : kDefaultStartWidth) + width, title->sizeDelta().y});
 }
 
