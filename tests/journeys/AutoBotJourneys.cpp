@@ -149,6 +149,38 @@ TEST_F(AutoBotJourney, TheFirstMateSailsWithItsCrewAndItsLogbookPaysOutWithTheGe
     EXPECT_EQ(standin().player("inventory.by_type.booster.bag_sailor"), 0);
 }
 
+// The one button of Set sail and Drop anchor gives one order however quickly it is tapped, over a slow line too: three
+// taps on Set sail set sail, two on Drop anchor drop anchor, and the button then reads what the server holds.
+TEST_F(AutoBotJourney, QuickTapsOnTheFirstMatesButtonGiveOneOrder) {
+    constexpr float kBetweenTaps = 0.1f;
+    startAs("veteran");
+    waitForInterface();
+    openFromNavigation("bot_settings", "AutoBotSettingsWindow");
+    chooseCrew({"bram", "pip"});
+    const std::size_t before = standin().requests("autobot_toggle").size();
+    const Vec2 button = pointOn("AutoBotSettingsWindow/_toggleBot");
+    const struct {
+        int taps;
+        int isOn;
+        const char* caption;
+    } orders[] = {{3, 1, "Drop anchor"}, {2, 0, "Set sail"}};
+    for (std::size_t order = 0; order < std::size(orders); ++order) {
+        SCOPED_TRACE(orders[order].caption);
+        // Whole seconds on the stand-in's clock: two, so that the answer comes after the last tap.
+        standin().delay("autobot_toggle", 2);
+        for (int tap = 0; tap < orders[order].taps; ++tap) {
+            tapAt(button);
+            runSeconds(kBetweenTaps);
+        }
+        waitUntil([&] { return standin().player("autobot.is_on") == orders[order].isOn; });
+        runSeconds(2);
+        EXPECT_EQ(standin().requests("autobot_toggle").size(), before + order + 1);
+        EXPECT_EQ(standin().player("autobot.is_on"), orders[order].isOn);
+        EXPECT_TRUE(showsText(orders[order].caption));
+        EXPECT_TRUE(showsText(orders[order].isOn ? "At sea" : "Ashore"));
+    }
+}
+
 // A first mate that the player has not got locks its button. A tap shows why rather than the first mate's windows, and
 // the tooltip's lower area leads once to the subscription that brings one, unless subscriptions are locked for the
 // player.
