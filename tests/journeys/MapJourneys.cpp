@@ -241,7 +241,8 @@ TEST_F(MapJourney, AChestPaysOpensAndVanishes) {
     EXPECT_FALSE(SceneObject::findActive("chest_region_1_1"));
 }
 
-// A chest is opened by one order, however quickly its marker is tapped again while the order is out.
+// A chest is opened by one order, however quickly its marker is tapped again while the order is out. (On a fast line
+// the chest is open before the next tap, and that tap reaches nothing.)
 TEST_F(MapJourney, QuickTapsOnAChestOpenItWithOneOrder) {
     constexpr float kBetweenTaps = 0.1f;
     useProfile("newcomer");
@@ -250,6 +251,7 @@ TEST_F(MapJourney, QuickTapsOnAChestOpenItWithOneOrder) {
     waitForInterface();
     const auto gold = standin().player("wealth.gold").get<int>();
     const Vec2 chest = pointOn(label("chest_region_1_1"));
+    // Whole seconds on the stand-in's clock: two, so that the answer comes after the last tap.
     standin().delay("mission_action", 2);
     for (int taps = 0; taps < 3; ++taps) {
         tapAt(chest);

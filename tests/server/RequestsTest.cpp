@@ -110,8 +110,8 @@ TEST_F(Requests, ListenersSeeAPacketBeforeItsReceiverAndAllInTheNextTick) {
 }
 
 // A control that sends an order takes no other tap until the order has had its answer, however the order is sent and
-// however it ends; then it takes the next. A kit button whose single click waits for a possible second one sends late,
-// and is held all the same.
+// however it ends, and for a moment after; then it takes the next. A kit button whose single click waits for a possible
+// second one sends late, and is held all the same.
 TEST_F(Requests, AControlTakesNoTapWhileTheOrdersOfItsTapAreOut) {
     tolerateErrors("given up");
     struct Send {
@@ -126,6 +126,7 @@ TEST_F(Requests, AControlTakesNoTapWhileTheOrdersOfItsTapAreOut) {
     struct End {
         const char* name;
         std::function<void(GameTest&)> end;
+        bool settles = true;
     };
     const End ends[] = {
         {"answered", [](GameTest& test) { test.server().answer("autobot_toggle"); }},
@@ -135,7 +136,7 @@ TEST_F(Requests, AControlTakesNoTapWhileTheOrdersOfItsTapAreOut) {
              test.server().disconnect();
              test.server().connect();
          }},
-        {"lost", [](GameTest& test) { test.runSeconds(31); }},
+        {"lost", [](GameTest& test) { test.runSeconds(31); }, false},
     };
     for (const bool late : {false, true}) {
         for (const Send& send : sends) {
@@ -161,6 +162,8 @@ children: [{name: Order, size: 200, Image: {}, ButtonExtended: {}}])");
 
                 end.end(*this);
                 runFrames();
+                EXPECT_EQ(TapHolds::isHeld(button->object()), end.settles) << "a quick tap more is not yet taken";
+                runSeconds(TapHolds::kSettlingSeconds);
                 EXPECT_FALSE(TapHolds::isHeld(button->object()));
                 tap("Root/Order");
                 runSeconds(0.3f);

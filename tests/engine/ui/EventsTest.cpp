@@ -165,8 +165,9 @@ TEST_F(PointerEventsTest, TheWheelLeavesADragHandlerThatDoesNotPinch) {
     EXPECT_TRUE(knob->pointers.empty());
 }
 
-// A control whose tap began something that holds it takes no tap, by finger or by Enter, until the hold is let go or
-// runs out; a tap delivered inside another's belongs to both, and the other controls take theirs meanwhile.
+// A control whose tap began something that holds it takes no tap, by finger or by Enter, until a moment after the hold
+// is let go, or until it runs out or is dropped; a tap delivered inside another's belongs to both, and the other
+// controls take theirs meanwhile.
 TEST_F(PointerEventsTest, AHeldControlTakesNoTap) {
     show(R"(
 - {name: Order, anchor: left, size: 200, Image: {}, Button: {}}
@@ -189,16 +190,20 @@ TEST_F(PointerEventsTest, AHeldControlTakesNoTap) {
     pressEnter();
     EXPECT_EQ(orders, 1);
     EXPECT_EQ(others, 1) << "another control takes its taps";
-    holds.clear();
+    TapHolds::letGo(holds.back());
+    runSeconds(TapHolds::kSettlingSeconds * 0.8f);
     pressEnter();
-    EXPECT_EQ(orders, 2) << "let go, it takes the next";
+    EXPECT_EQ(orders, 1) << "let go, it settles for a moment";
+    runSeconds(TapHolds::kSettlingSeconds * 0.2f);
+    pressEnter();
+    EXPECT_EQ(orders, 2) << "and then takes the next";
 
     runSeconds(5);
     tap("Order");
     EXPECT_EQ(orders, 3) << "a hold runs out";
     EXPECT_TRUE(holds.back()) << "even while it is kept";
 
-    // A control that forwards its tap to another is held with it.
+    // A dropped hold is gone at once. A control that forwards its tap to another is held with it.
     holds.clear();
     other->onClick += [&] { TapHolds::deliver(order->object(), [&] { order->onClick(); }); };
     tap("Other");

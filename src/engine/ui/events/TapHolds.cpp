@@ -3,6 +3,8 @@
 #include "base/ScopeExit.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -11,17 +13,36 @@ List<Ref<SceneObject>>& tapStack() {
     return controls;
 }
 
-/// Only their owners keep them; a hold let go is simply gone from here.
+/// Their owners keep them; a hold dropped is simply gone from here.
 List<Weak<TapHold>>& liveHolds() {
     static List<Weak<TapHold>> holds;
     return holds;
+}
+
+/// The holds let go, for their last moment.
+List<Ptr<TapHold>>& settling() {
+    static List<Ptr<TapHold>> holds;
+    return holds;
+}
+
+void forgetEnded() {
+    settling().removeIf([](const Ptr<TapHold>& hold) { return hold->isOver(); });
+    liveHolds().removeIf([](const Weak<TapHold>& hold) { return !hold || hold->isOver(); });
 }
 
 } // namespace
 
 bool TapHold::holds(ObjectArg control) const {
     const auto isControl = [&](const Ref<SceneObject>& held) { return held && held.get() == control.get(); };
-    return Time::unscaledTime() < _endsAt && _controls.any(isControl);
+    return !isOver() && _controls.any(isControl);
+}
+
+bool TapHold::isOver() const {
+    return Time::unscaledTime() >= _endsAt;
+}
+
+void TapHold::endIn(float seconds) {
+    _endsAt = std::min(_endsAt, Time::unscaledTime() + seconds);
 }
 
 namespace TapHolds {
@@ -47,9 +68,17 @@ Ptr<TapHold> holdTapped(float seconds) {
         return nullptr;
     }
     const auto hold = make<TapHold>(std::move(controls), Time::unscaledTime() + seconds);
-    liveHolds().removeIf([](const Weak<TapHold>& held) { return !held; });
+    forgetEnded();
     liveHolds().push_back(hold);
     return hold;
+}
+
+void letGo(const Ptr<TapHold>& hold) {
+    if (hold) {
+        hold->endIn(kSettlingSeconds);
+        forgetEnded();
+        settling().push_back(hold);
+    }
 }
 
 bool isHeld(ObjectArg control) {

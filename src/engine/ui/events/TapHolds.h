@@ -1,7 +1,9 @@
 // One tap, one order. While a tap's handlers run, the control that took it is known; whoever starts on that tap's
 // behalf something that must not be started twice (an order to a server) holds the control until it is done. A held
 // control takes no tap, wherever the tap comes from: a finger, the Enter key, or a click that a button delivers late.
-// It takes taps again once every hold on it has been let go or has run out, or once the control itself is gone.
+// It takes taps again a moment after every hold on it has been let go, or once each has run out or the control itself
+// is gone. The moment is for the fast line: a quick tap more of the same burst comes after an answer that may have
+// changed what the control means (Set sail turned Drop anchor), and was meant for what it showed before.
 #pragma once
 
 #include "engine/scene/SceneObject.h"
@@ -16,6 +18,9 @@ public:
     TapHold(List<Ref<SceneObject>> controls, float endsAt) : _controls(std::move(controls)), _endsAt(endsAt) {}
 
     bool holds(ObjectArg control) const;
+    bool isOver() const;
+    /// It ends this much later at the most.
+    void endIn(float seconds);
 
 private:
     List<Ref<SceneObject>> _controls;
@@ -33,6 +38,10 @@ const List<Ref<SceneObject>>& tapped();
 /// Holds the controls of the tap being delivered for at most `seconds`, while the result is kept; null between taps.
 Ptr<TapHold> holdTapped(float seconds);
 bool isHeld(ObjectArg control);
+/// How long a control still takes no tap once its hold has been let go.
+inline constexpr float kSettlingSeconds = 0.5f;
+/// Lets go of the hold, which keeps its controls for `kSettlingSeconds` more, unless it ends sooner.
+void letGo(const Ptr<TapHold>& hold);
 
 } // namespace TapHolds
 } // namespace tw

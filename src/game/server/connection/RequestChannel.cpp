@@ -165,7 +165,7 @@ void RequestChannel::queueListeners(Event<const std::string&, const Json&> IServ
 }
 
 void RequestChannel::answerAllDisconnected() {
-    _tapHolds.clear();
+    letGoOfAllTappedControls();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
         giveAnswer(*task, failure(ServerErrorDisconnected));
 }
@@ -176,7 +176,7 @@ void RequestChannel::answerAllDisconnected() {
 void RequestChannel::restart() {
     _clientMessageCounter = 1;
     _givenUp.clear();
-    _tapHolds.clear();
+    letGoOfAllTappedControls();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
         queueAnswer(task, failure(ServerErrorDisconnected));
 }
@@ -219,7 +219,7 @@ void RequestChannel::giveAnswer(MessageTask& task, const ServerAnswer& answer) {
     _scheduler->remove(task.slowNotice);
     _scheduler->remove(task.giveUp);
     // Let go before the receiver runs: what it shows may well invite the next tap.
-    task.tapHold = nullptr;
+    TapHolds::letGo(std::exchange(task.tapHold, nullptr));
     try {
         if (task.slow)
             _listeners->connectionStateCallback(true, task.command);
@@ -245,12 +245,19 @@ void RequestChannel::letGoOfTappedControl(int requestId, bool applied) {
     if (!_tapHolds.contains(requestId)) {
         return;
     }
-    if (!applied) {
-        _tapHolds.erase(requestId);
-        return;
+    const Ptr<TapHold> hold = _tapHolds.extract(requestId).mapped();
+    if (applied) {
+        // The models take the answer in the next tick, and this comes after them.
+        _homeThread->execute([hold] { TapHolds::letGo(hold); });
+    } else {
+        TapHolds::letGo(hold);
     }
-    // The models take the answer in the next tick, and this comes after them.
-    _homeThread->execute([hold = _tapHolds.extract(requestId).mapped()]() mutable { hold = nullptr; });
+}
+
+void RequestChannel::letGoOfAllTappedControls() {
+    for (const auto& [id, hold] : std::exchange(_tapHolds, {})) {
+        TapHolds::letGo(hold);
+    }
 }
 
 void RequestChannel::reportApplyFailure(const std::string& name, const std::exception& error) {
