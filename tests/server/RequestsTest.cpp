@@ -110,8 +110,8 @@ TEST_F(Requests, ListenersSeeAPacketBeforeItsReceiverAndAllInTheNextTick) {
 }
 
 // A control that sends an order takes no other tap until the order has had its answer, however the order is sent and
-// however it ends, and for a moment after; then it takes the next. A kit button whose single click waits for a possible
-// second one sends late, and is held all the same.
+// however it ends, and for a moment after an answer; then it takes the next. A kit button whose single click waits for
+// a possible second one sends late, and is held all the same.
 TEST_F(Requests, AControlTakesNoTapWhileTheOrdersOfItsTapAreOut) {
     tolerateErrors("given up");
     struct Send {
@@ -130,12 +130,13 @@ TEST_F(Requests, AControlTakesNoTapWhileTheOrdersOfItsTapAreOut) {
     };
     const End ends[] = {
         {"answered", [](GameTest& test) { test.server().answer("autobot_toggle"); }},
-        {"refused", [](GameTest& test) { test.server().refuse("autobot_toggle", "not_now"); }},
+        {"refused", [](GameTest& test) { test.server().refuse("autobot_toggle", "not_now"); }, false},
         {"cut off",
          [](GameTest& test) {
              test.server().disconnect();
              test.server().connect();
-         }},
+         },
+         false},
         {"lost", [](GameTest& test) { test.runSeconds(31); }, false},
     };
     for (const bool late : {false, true}) {

@@ -3,7 +3,7 @@
 // control takes no tap, wherever the tap comes from: a finger, the Enter key, or a click that a button delivers late.
 // It takes taps again a moment after every hold on it has been let go, or once each has run out or the control itself
 // is gone. The moment is for the fast line: a quick tap more of the same burst comes after an answer that may have
-// changed what the control means (Set sail turned Drop anchor), and was meant for what it showed before.
+// turned the control into its opposite (a switch that now reads "off"), and was meant for what it showed before.
 #pragma once
 
 #include "engine/scene/SceneObject.h"
@@ -12,7 +12,8 @@
 
 namespace tw {
 
-/// Keeps its controls from taking taps for as long as it lives, up to its end. Letting go is dropping it.
+/// Keeps its controls from taking taps for as long as it lives, up to its end. Dropped, it frees them at once;
+/// `TapHolds::letGo` frees them a moment later.
 class TapHold : public virtual Object {
 public:
     TapHold(List<Ref<SceneObject>> controls, float endsAt) : _controls(std::move(controls)), _endsAt(endsAt) {}

@@ -165,7 +165,7 @@ void RequestChannel::queueListeners(Event<const std::string&, const Json&> IServ
 }
 
 void RequestChannel::answerAllDisconnected() {
-    letGoOfAllTappedControls();
+    _tapHolds.clear();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
         giveAnswer(*task, failure(ServerErrorDisconnected));
 }
@@ -176,7 +176,7 @@ void RequestChannel::answerAllDisconnected() {
 void RequestChannel::restart() {
     _clientMessageCounter = 1;
     _givenUp.clear();
-    letGoOfAllTappedControls();
+    _tapHolds.clear();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
         queueAnswer(task, failure(ServerErrorDisconnected));
 }
@@ -218,8 +218,12 @@ void RequestChannel::queueAnswer(const Ptr<MessageTask>& task, const ServerAnswe
 void RequestChannel::giveAnswer(MessageTask& task, const ServerAnswer& answer) {
     _scheduler->remove(task.slowNotice);
     _scheduler->remove(task.giveUp);
-    // Let go before the receiver runs: what it shows may well invite the next tap.
-    TapHolds::letGo(std::exchange(task.tapHold, nullptr));
+    // Let go before the receiver runs: what it shows may well invite the next tap. An answer settles its control for a
+    // moment; a refusal or a loss is told, over the control, so the control is free at once.
+    const Ptr<TapHold> hold = std::exchange(task.tapHold, nullptr);
+    if (!answer.error) {
+        TapHolds::letGo(hold);
+    }
     try {
         if (task.slow)
             _listeners->connectionStateCallback(true, task.command);
@@ -249,14 +253,6 @@ void RequestChannel::letGoOfTappedControl(int requestId, bool applied) {
     if (applied) {
         // The models take the answer in the next tick, and this comes after them.
         _homeThread->execute([hold] { TapHolds::letGo(hold); });
-    } else {
-        TapHolds::letGo(hold);
-    }
-}
-
-void RequestChannel::letGoOfAllTappedControls() {
-    for (const auto& [id, hold] : std::exchange(_tapHolds, {})) {
-        TapHolds::letGo(hold);
     }
 }
 

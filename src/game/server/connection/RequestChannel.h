@@ -2,8 +2,8 @@
 // of the server's listeners and of the waiting receiver. It knows nothing of sockets.
 //
 // Every request passes here, so here a tap sends one order: a request sent while a tap is delivered holds the control
-// tapped (see TapHolds.h) until its answer has been applied, its refusal has come, the connection has closed or a new
-// session has begun, and a moment more; or at the latest until the bound of a request that holds the input.
+// tapped (see TapHolds.h) until its answer has been applied and a moment more, or until its refusal has come, the
+// connection has closed or a new session has begun; at the latest until the bound of a request that holds the input.
 #pragma once
 
 #include "base/List.h"
@@ -72,7 +72,6 @@ private:
     void reportApplyFailure(const std::string& name, const std::exception& error);
     void holdTappedControl(int requestId);
     void letGoOfTappedControl(int requestId, bool applied);
-    void letGoOfAllTappedControls();
 
     Ptr<ILog> _log;
     Ptr<IHomeThreadHelper> _homeThread;
