@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -147,6 +148,43 @@ TEST_F(AutoBotJourney, TheFirstMateSailsWithItsCrewAndItsLogbookPaysOutWithTheGe
     EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()),
               (std::vector<std::string>{"autobot_claim_reward", "booster_open"}));
     EXPECT_EQ(standin().player("inventory.by_type.booster.bag_sailor"), 0);
+}
+
+// The one button of Set sail and Drop anchor gives one order however quickly it is tapped: three taps on Set sail set
+// sail, two on Drop anchor drop anchor, and the button then reads what the server holds. On a fast line the later taps
+// come after the answer, which has turned the button's caption under the finger; on a slow one, before it.
+TEST_F(AutoBotJourney, QuickTapsOnTheFirstMatesButtonGiveOneOrder) {
+    constexpr float kBetweenTaps = 0.1f;
+    startAs("veteran");
+    waitForInterface();
+    openFromNavigation("bot_settings", "AutoBotSettingsWindow");
+    chooseCrew({"bram", "pip"});
+    const std::size_t before = standin().requests("autobot_toggle").size();
+    const Vec2 button = pointOn("AutoBotSettingsWindow/_toggleBot");
+    const struct {
+        // Whole seconds on the stand-in's clock: two, so that the answer comes after the last tap.
+        int answerDelay;
+        int taps;
+        int isOn;
+        const char* caption;
+    } orders[] = {{0, 3, 1, "Drop anchor"}, {0, 2, 0, "Set sail"}, {2, 3, 1, "Drop anchor"}, {2, 2, 0, "Set sail"}};
+    for (std::size_t order = 0; order < std::size(orders); ++order) {
+        SCOPED_TRACE(format("{0} after {1} s", orders[order].caption, orders[order].answerDelay));
+        if (orders[order].answerDelay > 0) {
+            standin().delay("autobot_toggle", orders[order].answerDelay);
+        }
+        for (int tap = 0; tap < orders[order].taps; ++tap) {
+            tapAt(button);
+            runSeconds(kBetweenTaps);
+        }
+        waitUntil([&] { return standin().player("autobot.is_on") == orders[order].isOn; });
+        runSeconds(2);
+        EXPECT_EQ(standin().requests("autobot_toggle").size(), before + order + 1);
+        EXPECT_EQ(standin().player("autobot.is_on"), orders[order].isOn);
+        EXPECT_TRUE(showsText(orders[order].caption));
+        EXPECT_TRUE(showsText(orders[order].isOn ? "At sea" : "Ashore"));
+        waitForInterface();
+    }
 }
 
 // A first mate that the player has not got locks its button. A tap shows why rather than the first mate's windows, and

@@ -217,6 +217,25 @@ TEST_P(QuickBossClaims, ClaimOnceAndStartNothing) {
 
 INSTANTIATE_TEST_SUITE_P(AnsweredAtOnceOrLate, QuickBossClaims, testing::Values(0, 1));
 
+// Quick taps on a boss's start over a slow line start one hunt: the later taps come before the answer, and the server
+// would refuse a second start of a hunt already under way.
+TEST_F(ClanEventJourney, QuickTapsOnABosssStartStartOneHunt) {
+    constexpr float kBetweenTaps = 0.1f;
+    startAs("veteran");
+    openFromNavigation("clan_boss", "BossListWindow");
+    const Vec2 start = pointOn("bell_warden/_activateButton");
+    // Whole seconds on the stand-in's clock: two, so that the answer comes after the last tap.
+    standin().delay("clan_event_activate", 2);
+    for (int taps = 0; taps < 3; ++taps) {
+        tapAt(start);
+        runSeconds(kBetweenTaps);
+    }
+    waitUntil([&] { return !runningEvent("bell_warden").empty() && canTap("bell_warden/_fightButton"); });
+    runSeconds(2);
+    EXPECT_EQ(standin().requests("clan_event_activate").size(), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+}
+
 TEST_F(ClanEventJourney, WithEveryBossInReachTheListHasNoTabsAndEveryEnemyOpensItsScreen) {
     startAs("veteran");
     openFromNavigation("clan_boss", "BossListWindow");

@@ -241,6 +241,29 @@ TEST_F(MapJourney, AChestPaysOpensAndVanishes) {
     EXPECT_FALSE(SceneObject::findActive("chest_region_1_1"));
 }
 
+// A chest is opened by one order, however quickly its marker is tapped again while the order is out. (On a fast line
+// the chest is open before the next tap, and that tap reaches nothing.)
+TEST_F(MapJourney, QuickTapsOnAChestOpenItWithOneOrder) {
+    constexpr float kBetweenTaps = 0.1f;
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
+    waitForInterface();
+    const auto gold = standin().player("wealth.gold").get<int>();
+    const Vec2 chest = pointOn(label("chest_region_1_1"));
+    // Whole seconds on the stand-in's clock: two, so that the answer comes after the last tap.
+    standin().delay("mission_action", 2);
+    for (int taps = 0; taps < 3; ++taps) {
+        tapAt(chest);
+        runSeconds(kBetweenTaps);
+    }
+    waitUntil([&] { return SceneObject::findActive("chest_region_1_1(Clone)") != nullptr; });
+    runSeconds(3);
+    EXPECT_EQ(standin().requests("mission_action").size(), 1u);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 100);
+}
+
 TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
     useProfile("newcomer");
     pastTheFirstLesson(*this);

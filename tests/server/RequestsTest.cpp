@@ -1,9 +1,12 @@
 // Requests as they are written, and the way of their answers.
 
 #include "base/Format.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/TapHolds.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/heroes/GearData.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/server/IClientWithUI.h"
 #include "game/server/IServerTime.h"
@@ -104,6 +107,75 @@ TEST_F(Requests, ListenersSeeAPacketBeforeItsReceiverAndAllInTheNextTick) {
     channel->restart();
     advance(5000);
     EXPECT_THAT(take(), ElementsAre("left over: disconnected"));
+}
+
+// A control that sends an order takes no other tap until the order has had its answer, however the order is sent and
+// however it ends, and for a moment after an answer; then it takes the next. A kit button whose single click waits for
+// a possible second one sends late, and is held all the same.
+TEST_F(Requests, AControlTakesNoTapWhileTheOrdersOfItsTapAreOut) {
+    tolerateErrors("given up");
+    struct Send {
+        const char* name;
+        std::function<void(IServer&)> send;
+    };
+    const Send sends[] = {
+        {"without a receiver", [](IServer& server) { server.sendMessage(SMAutoBotToggle()); }},
+        {"with a receiver", [](IServer& server) { server.sendMessage(SMAutoBotToggle(), AnswerReceiver()); }},
+        {"by events", [](IServer& server) { server.sendMessage(SMAutoBotToggle(), UserDiffReceiver(), {}); }},
+    };
+    struct End {
+        const char* name;
+        std::function<void(GameTest&)> end;
+        bool settles = true;
+    };
+    const End ends[] = {
+        {"answered", [](GameTest& test) { test.server().answer("autobot_toggle"); }},
+        {"refused", [](GameTest& test) { test.server().refuse("autobot_toggle", "not_now"); }, false},
+        {"cut off",
+         [](GameTest& test) {
+             test.server().disconnect();
+             test.server().connect();
+         },
+         false},
+        {"lost", [](GameTest& test) { test.runSeconds(31); }, false},
+    };
+    for (const bool late : {false, true}) {
+        for (const Send& send : sends) {
+            for (const End& end : ends) {
+                SCOPED_TRACE(format("{0}, {1}, {2}", late ? "late" : "at once", send.name, end.name));
+                const Ref<SceneObject> root = spawn(R"(
+name: Root
+components: [Canvas, GraphicRaycaster]
+children: [{name: Order, size: 200, Image: {}, ButtonExtended: {}}])");
+                runFrames();
+                const Ref<ButtonExtended> button = root->findDescendant("Order")->getComponent<ButtonExtended>();
+                const auto order = [this, &send] { send.send(server()); };
+                button->onClickSingle += order;
+                if (late)
+                    button->onClickDouble += [] {};
+                server().clearRequests();
+                for (int taps = 0; taps < 3; ++taps) {
+                    tap("Root/Order");
+                    runSeconds(0.3f);
+                }
+                EXPECT_EQ(server().requests("autobot_toggle").size(), 1u);
+                EXPECT_TRUE(TapHolds::isHeld(button->object()));
+
+                end.end(*this);
+                runFrames();
+                EXPECT_EQ(TapHolds::isHeld(button->object()), end.settles) << "a quick tap more is not yet taken";
+                runSeconds(TapHolds::kSettlingSeconds);
+                EXPECT_FALSE(TapHolds::isHeld(button->object()));
+                tap("Root/Order");
+                runSeconds(0.3f);
+                EXPECT_EQ(server().requests("autobot_toggle").size(), 2u) << "the next tap sends again";
+                server().disconnect();
+                server().connect();
+                root->destroy();
+                runFrames();
+            }
+        }
+    }
 }
 
 TEST_F(Requests, ARequestAnsweredByNameWaitsAloneForAnEventOfThatName) {

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/TapHolds.h"
 
 namespace tw {
 namespace {
@@ -162,6 +163,54 @@ TEST_F(PointerEventsTest, TheWheelLeavesADragHandlerThatDoesNotPinch) {
     runSeconds(1);
     EXPECT_EQ(knob->take(), "");
     EXPECT_TRUE(knob->pointers.empty());
+}
+
+// A control whose tap began something that holds it takes no tap, by finger or by Enter, until a moment after the hold
+// is let go, or until it runs out or is dropped; a tap delivered inside another's belongs to both, and the other
+// controls take theirs meanwhile.
+TEST_F(PointerEventsTest, AHeldControlTakesNoTap) {
+    show(R"(
+- {name: Order, anchor: left, size: 200, Image: {}, Button: {}}
+- {name: Other, anchor: right, size: 200, Image: {}, Button: {}})");
+    const Ref<Button> order = get<Button>("Order");
+    const Ref<Button> other = get<Button>("Other");
+    List<Ptr<TapHold>> holds;
+    int orders = 0;
+    int others = 0;
+    order->onClick += [&] {
+        ++orders;
+        holds.push_back(TapHolds::holdTapped(5));
+    };
+    other->onClick += [&] { ++others; };
+
+    tap("Order");
+    tap("Order");
+    tap("Other");
+    order->select();
+    pressEnter();
+    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(others, 1) << "another control takes its taps";
+    TapHolds::letGo(holds.back());
+    runSeconds(TapHolds::kSettlingSeconds * 0.8f);
+    pressEnter();
+    EXPECT_EQ(orders, 1) << "let go, it settles for a moment";
+    runSeconds(TapHolds::kSettlingSeconds * 0.2f);
+    pressEnter();
+    EXPECT_EQ(orders, 2) << "and then takes the next";
+
+    runSeconds(5);
+    tap("Order");
+    EXPECT_EQ(orders, 3) << "a hold runs out";
+    EXPECT_TRUE(holds.back()) << "even while it is kept";
+
+    // A dropped hold is gone at once. A control that forwards its tap to another is held with it.
+    holds.clear();
+    other->onClick += [&] { TapHolds::deliver(order->object(), [&] { order->onClick(); }); };
+    tap("Other");
+    tap("Other");
+    EXPECT_EQ(orders, 4);
+    EXPECT_TRUE(TapHolds::isHeld(other->object()));
+    EXPECT_FALSE(TapHolds::holdTapped(5)) << "between taps, nothing is held";
 }
 
 TEST_F(PointerEventsTest, AHandlerMayThrowOrDestroyItsObject) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/Raycaster.h"
+#include "engine/ui/events/TapHolds.h"
 
 namespace tw {
 namespace {
@@ -219,7 +220,7 @@ void EventSystem::release(const Ptr<PointerEventData>& pointer, bool canceled) {
     const Ref<SceneObject> clickHandler = findHandler(target, PointerEvent::Click);
     if (clickHandler && clickHandler == pointer->pointerPress && pointer->eligibleForClick) {
         if (pointer->pointerId == 0 || !firstFingerClicksOnly) {
-            send(clickHandler, PointerEvent::Click, *pointer);
+            TapHolds::deliver(clickHandler, [&] { send(clickHandler, PointerEvent::Click, *pointer); });
         }
     } else if (pointer->dragging) {
         bubble(target, PointerEvent::Drop, *pointer);
@@ -255,7 +256,8 @@ void EventSystem::submit() const {
     const Ref<RectTransform> rect = RectTransform::of(_selected);
     const Ref<SceneObject> front = rect ? raycast(rect->screenRect().center()).object : nullptr;
     if (front && front->isChildOf(_selected)) {
-        tell(Ref<SceneObject>(_selected), &ISubmitHandler::onSubmit);
+        const Ref<SceneObject> selected = _selected;
+        TapHolds::deliver(selected, [&] { tell(selected, &ISubmitHandler::onSubmit); });
     }
 }
 

@@ -1,7 +1,9 @@
 #include "game/server/connection/RequestChannel.h"
 
+#include "engine/ui/events/TapHolds.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scheduling/IScheduler.h"
+#include "game/core/settings/ISettings.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/server/IServerTime.h"
 #include "game/server/ServerMessageUtility.h"
@@ -24,18 +26,20 @@ ServerAnswer failure(std::string errorType) {
 } // namespace
 
 RequestChannel::RequestChannel(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread, Ptr<IScheduler> scheduler,
-                               Ptr<IServerTime> serverTime, ServerType type, IServer* listeners,
-                               Action<const SMBase&> transmit)
+                               Ptr<IServerTime> serverTime, Ptr<ISettings> settings, ServerType type,
+                               IServer* listeners, Action<const SMBase&> transmit)
     : _log(std::move(log)),
       _homeThread(std::move(homeThread)),
       _scheduler(std::move(scheduler)),
       _serverTime(std::move(serverTime)),
+      _settings(std::move(settings)),
       _type(type),
       _listeners(listeners),
       _transmit(std::move(transmit)) {}
 
 void RequestChannel::sendMessage(SMBase message) {
     message.cmd_id = _clientMessageCounter++;
+    holdTappedControl(static_cast<int>(message.cmd_id));
     _transmit(message);
 }
 
@@ -68,6 +72,9 @@ void RequestChannel::sendMessage(const SMBase& message, AnswerReceiver receiver,
     }
     _waiting.push_back(task);
     sendMessage(message);
+    if (const auto hold = _tapHolds.extract(task->id)) {
+        task->tapHold = hold.mapped();
+    }
 }
 
 void RequestChannel::deliverEvents(const ServerAnswer& answer, const std::string& onlyCommand,
@@ -113,6 +120,8 @@ void RequestChannel::processServerData(const Json& serverData) {
     // compares the type with the names it handles, none of which is empty, so none and "" read alike to every one.
     if (const Ptr<MessageTask> task = take(isAnswered))
         giveAnswer(*task, failure(serverData["type"].stringOr("")));
+    if (refusal)
+        letGoOfTappedControl(requestId, false);
 }
 
 void RequestChannel::dispatchEvents(const Json& events, int requestId) {
@@ -135,6 +144,7 @@ void RequestChannel::dispatchEvents(const Json& events, int requestId) {
                 queueAnswer(named, answer);
         }
     }
+    letGoOfTappedControl(requestId, true);
     _homeThread->execute(bindWeak(_listeners, [server = _listeners] { server->onDispatched(); }));
 }
 
@@ -155,6 +165,7 @@ void RequestChannel::queueListeners(Event<const std::string&, const Json&> IServ
 }
 
 void RequestChannel::answerAllDisconnected() {
+    _tapHolds.clear();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
         giveAnswer(*task, failure(ServerErrorDisconnected));
 }
@@ -165,6 +176,7 @@ void RequestChannel::answerAllDisconnected() {
 void RequestChannel::restart() {
     _clientMessageCounter = 1;
     _givenUp.clear();
+    _tapHolds.clear();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
         queueAnswer(task, failure(ServerErrorDisconnected));
 }
@@ -206,12 +218,41 @@ void RequestChannel::queueAnswer(const Ptr<MessageTask>& task, const ServerAnswe
 void RequestChannel::giveAnswer(MessageTask& task, const ServerAnswer& answer) {
     _scheduler->remove(task.slowNotice);
     _scheduler->remove(task.giveUp);
+    // Let go before the receiver runs: what it shows may well invite the next tap. An answer settles its control for a
+    // moment; a refusal or a loss is told, over the control, so the control is free at once.
+    const Ptr<TapHold> hold = std::exchange(task.tapHold, nullptr);
+    if (!answer.error) {
+        TapHolds::letGo(hold);
+    }
     try {
         if (task.slow)
             _listeners->connectionStateCallback(true, task.command);
         task.receiver.callIfSet(answer);
     } catch (const std::exception& error) {
         reportApplyFailure(task.command, error);
+    }
+}
+
+// At most as long as a request that holds the input waits: an answer lost on a line that stays up must not keep its
+// control for good.
+void RequestChannel::holdTappedControl(int requestId) {
+    const Ptr<LocalSettings> local = _settings->localSettings();
+    const int bound = local ? local->blockedRequestTimeout : LocalSettings().blockedRequestTimeout;
+    if (Ptr<TapHold> hold = TapHolds::holdTapped(static_cast<float>(bound) / 1000)) {
+        _tapHolds[requestId] = std::move(hold);
+    }
+}
+
+// An answer lets go of its control once the models have applied it, so that the next tap sees what it brought: the
+// other caption of a switch, a chest already open.
+void RequestChannel::letGoOfTappedControl(int requestId, bool applied) {
+    if (!_tapHolds.contains(requestId)) {
+        return;
+    }
+    const Ptr<TapHold> hold = _tapHolds.extract(requestId).mapped();
+    if (applied) {
+        // The models take the answer in the next tick, and this comes after them.
+        _homeThread->execute([hold] { TapHolds::letGo(hold); });
     }
 }
 

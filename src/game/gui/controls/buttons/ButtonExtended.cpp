@@ -18,6 +18,11 @@ void ButtonExtended::whenDestroyed() {
     _clickCounter->shutdown();
 }
 
+void ButtonExtended::whenCreated() {
+    Button::whenCreated();
+    _clickCounter->control = object();
+}
+
 void ButtonExtended::whenEnabled() {
     Button::whenEnabled();
     if (_settlesOnAppearing) {

@@ -67,6 +67,7 @@ class ButtonExtended : public Button {
 
 protected:
     void doStateTransition(SelectionState state, bool instant) override;
+    void whenCreated() override;
     void whenEnabled() override;
     void whenDisabled() override;
     void whenDestroyed() override;

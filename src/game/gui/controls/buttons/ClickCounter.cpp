@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/events/TapHolds.h"
 #include "game/core/scheduling/IScheduler.h"
 
 namespace tw {
@@ -31,7 +32,7 @@ void ClickCounter::signalClicked() {
 void ClickCounter::checkRunSingleClick() {
     _currentCheckRunSingleClick = nullptr;
     if (!_multipleClicked) {
-        onClickSingle();
+        raiseLate(onClickSingle);
     }
 }
 
@@ -56,8 +57,17 @@ void ClickCounter::signalHold(bool pressed) {
 
 void ClickCounter::checkRunHolding() {
     if (_isHeld && onHold) {
-        onHold();
+        raiseLate(onHold);
         _wasHeld = true;
+    }
+}
+
+void ClickCounter::raiseLate(Event<>& event) {
+    // Inside a tap of the control, as when the lesson asks for a waiting click at once, it is that tap's already.
+    if (!control || TapHolds::tapped().contains(control)) {
+        event();
+    } else {
+        TapHolds::deliver(control, [&event] { event(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Event.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/ioc/TheGame.h"
 
 #include <optional>
@@ -24,6 +25,9 @@ public:
     Event<> onClickDouble;
     Event<> onHold;
     bool useLongHold = false;
+    /// The button counted for. A single click that waited for a second one, and a hold, come after the tap's own
+    /// delivery, and are taps of this control all the same: a held control takes none of them.
+    Ref<SceneObject> control;
 
     /// A hold was raised since the last press; that press does not count as a click.
     bool wasHeld() const { return _wasHeld; }
@@ -40,6 +44,7 @@ private:
     void checkRunSingleClick();
     void checkRunHolding();
     void cancel(Ptr<ISchedulerTask>& check);
+    void raiseLate(Event<>& event);
 
     LazyInjection<IScheduler> _scheduler;
     Ptr<ISchedulerTask> _currentCheckRunSingleClick;
