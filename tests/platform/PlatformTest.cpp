@@ -574,6 +574,31 @@ TEST_F(Platform, NoOrderIdComesTwiceWhateverLedgerAStartFinds) {
     EXPECT_EQ(distinct.size(), orders.count()) << "an order id came twice";
 }
 
+// Two games on one data folder each keep their own unconfirmed sales in the ledger, and neither writes the other's out
+// of it: a sale of one that dies before its check is handed over at the next start.
+TEST_F(Platform, TwoGamesOnOneDataFolderKeepEachOthersSales) {
+    constexpr char kOther[] = "tidewell.pearls.9";
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    const auto open = [&] {
+        const Ptr<IDeviceStore> store = service<IDeviceStore>();
+        store->fetch({{kProduct, false}, {kOther, false}}, [](const std::string&) {});
+        return store;
+    };
+    const auto kept = [&] { return Json::parse(Files::read(ledger))["unfinished"].keys(); };
+    const Ptr<IDeviceStore> first = open();
+    restartClient();
+    const Ptr<IDeviceStore> second = open();
+    first->purchase(kProduct, "order-1");
+    second->purchase(kOther, "order-2");
+    EXPECT_THAT(kept(), ElementsAre(kProduct, kOther));
+    first->confirm(kProduct);
+    EXPECT_THAT(kept(), ElementsAre(kOther)) << "the first game wrote out the second's sale";
+
+    restartClient();
+    open();
+    EXPECT_EQ(keptSales().keys(), List<std::string>{kOther});
+}
+
 // A ledger that parses but holds a field of another kind than it was written with is as unreadable as one cut short:
 // a default read in the field's place would drop its kept sales, or what stands for them, without a word.
 TEST_F(Platform, ALedgerWithAFieldOfAnotherKindIsSetAsideAndTold) {

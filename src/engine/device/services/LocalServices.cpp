@@ -238,6 +238,7 @@ public:
         record("confirm", productId);
         Product* product = _products.find(productId);
         if (product && !product->receipt.empty()) {
+            _finished.push_back(product->transactionId);
             product->transactionId.clear();
             product->receipt.clear();
             // The goods are delivered already: a ledger that keeps the sale hands it over again at the next start,
@@ -348,9 +349,15 @@ private:
         return !_unopened;
     }
 
+    void readLedger(const Json& ledger) {
+        for (const Product& product : keptIn(ledger).values()) {
+            _products.set(product.id, product);
+        }
+    }
+
     /// Every field of the kind it was written as, or the ledger is not understood: a field read by a default in its
     /// place would drop a kept sale without a word.
-    void readLedger(const Json& ledger) {
+    StringMap<Product> keptIn(const Json& ledger) const {
         const Json* unfinished = ledger.isObject() ? ledger.find("unfinished") : nullptr;
         if (!unfinished || !unfinished->isObject()) {
             throw Error("the ledger holds no list of unfinished sales");
@@ -369,9 +376,23 @@ private:
             product.receipt = receipt->text();
             kept.set(id, product);
         }
-        for (const Product& product : kept.values()) {
-            _products.set(product.id, product);
+        return kept;
+    }
+
+    /// What the ledger holds now of sales that this store neither holds nor has finished: another game on the same
+    /// data folder keeps its own there too. A ledger that cannot be read now gives none.
+    List<Product> keptByOthers() const {
+        List<Product> others;
+        try {
+            for (const Product& sale : keptIn(Json::parse(Files::read(ledgerPath()))).values()) {
+                const Product* own = _products.find(sale.id);
+                if (!_finished.contains(sale.transactionId) && !(own && !own->receipt.empty())) {
+                    others.push_back(sale);
+                }
+            }
+        } catch (const std::exception&) {
         }
+        return others;
     }
 
     void setAside(const std::string& path) {
@@ -393,7 +414,9 @@ private:
             throw Error("the ledger that could not be read is not written over");
         }
         Json unfinished = Json::object();
-        for (const Product& product : _products.values()) {
+        List<Product> kept = keptByOthers();
+        kept.append(_products.values());
+        for (const Product& product : kept) {
             if (!product.receipt.empty()) {
                 unfinished.set(product.id, Json::object({{"transaction", product.transactionId},
                                                          {"receipt", product.receipt},
@@ -409,6 +432,8 @@ private:
     std::function<std::string()> _locale;
     std::function<std::uint64_t()> _randomBits;
     StringMap<Product> _products;
+    /// The order ids of the sales that this store has finished, which another game's ledger may still hold.
+    List<std::string> _finished;
     bool _cancelNext = false;
     /// The game has fetched the products, and hears what the store tells.
     bool _opened = false;
