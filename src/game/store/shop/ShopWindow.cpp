@@ -16,7 +16,6 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/quests/IQuestsModel.h"
-#include "game/data/quests/QuestWrapper.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/ships/ITechTreeModel.h"
@@ -332,14 +331,7 @@ void ShopWindow::onClaimButtonClick(const Ref<ShopIItem>& card) {
         model->claimSubscription(item, bind(this, claimed), bind(this, answered));
         return;
     }
-    // A rank subscription's gift is given again at once while more of its days wait: then its button comes back.
-    const auto paid = [this, release, quest = item.questForFree()](const Ptr<RecompenseHelper>&) {
-        if (const Ptr<QuestWrapper> again = _questsModel->wrapQuest(quest); again && again->isFinished()) {
-            release();
-        }
-    };
-    _questsModel->onClaim(item.questForFree(), bind(this, paid),
-                          bind(this, [release](const std::string&) { release(); }));
+    _questsModel->onClaim(item.questForFree(), {}, bind(this, [release](const std::string&) { release(); }));
 }
 
 void ShopWindow::onRestoreButtonClick(const Ref<ShopIItem>&) {
