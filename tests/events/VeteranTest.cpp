@@ -1,5 +1,6 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayerQuests.h"
 #include "game/data/profile/IProfileModel.h"
 #include "game/data/pvp/Defenders.h"
 #include "game/data/rewards/BonusesHelper.h"
@@ -80,7 +81,9 @@ TEST_F(Veteran, TheServerMovesOnWhateverTheClientFindsOverdue) {
     runSeconds(15);
     EXPECT_EQ(service<ITechTreeModel>()->getBuff("ship_hp_buff")->playerBuffData->current_lvl, 3);
     EXPECT_FALSE(service<IOfferModel>()->getOfferData());
-    EXPECT_EQ(player->subscriptions->active.at("share")->rewards->premium, 2 * 30);
+    // The rank subscription's day has come, and waits behind the one already waiting on its gift card.
+    EXPECT_EQ(player->subscriptions->active.at("share")->last_accure, soon);
+    EXPECT_TRUE(player->quests->current.contains("quest_share_mate_daily"));
     EXPECT_EQ(player->battle_pass->points, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
+#include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/GlobalFlags.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
@@ -95,6 +96,15 @@ GALLERY_VARIANT(ShopWindow, Clan) {
 
 GALLERY_VARIANT(ShopWindow, Shares) {
     openShop(ProductCategory::prem_subscription);
+}
+
+// A day's share of the rank subscription waits to be claimed on its gift card, at the end of the row.
+GALLERY_VARIANT(ShopWindow, SharesToClaim) {
+    standin().push("quests_update",
+                   {{"quests.current.quest_share_captain_daily", {{"status", 3}, {"nodes", standin::Json::object()}}}});
+    runUntil([] { return service<IPlayerState>()->state()->quests->current.contains("quest_share_captain_daily"); });
+    openShop(ProductCategory::prem_subscription);
+    scrollRowsToTheEnd(*this);
 }
 
 GALLERY(SubscribePromoWindow) {

@@ -79,7 +79,7 @@ GALLERY(MessageBoxWindow) {
 
 // The longest of the store's notices, which tells where to turn.
 GALLERY_VARIANT(MessageBoxWindow, LongNotice) {
-    MessageBoxWindow::showError("error/purchase/records_unreadable");
+    MessageBoxWindow::showError("error/purchase/records_unopened");
 }
 
 GALLERY_VARIANT(MessageBoxWindow, Purchase) {

@@ -70,10 +70,10 @@ protected:
 };
 
 // The Diamonds card holds packs and the tide chest to subscribe to; the rank subscription's share, which waits, is
-// claimed nowhere in the shop. Once the tide chest's diamonds wait, its card on the Diamonds list claims them.
+// claimed on the Shares list. Once the tide chest's diamonds wait, its card on the Diamonds list claims them.
 TEST_P(Marks, TheDiamondsCardIsMarkedOnlyForDiamondsItsListCanClaim) {
     startSpeaking();
-    ASSERT_FALSE(standin().player("subscriptions.active.share.rewards").empty()) << "the share waits";
+    ASSERT_TRUE(standin().player("quests.current").contains("quest_share_mate_daily")) << "the share waits";
     press("TransitionPanel/shop");
     waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
     waitForInterface();

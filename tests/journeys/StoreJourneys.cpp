@@ -43,6 +43,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace tw {
 namespace {
@@ -705,6 +706,44 @@ TEST_F(StoreJourney, AnUnreadableLedgerIsToldOnceAndTheStoreSellsOnUnderNewOrder
     EXPECT_NE(topWindowName(), "MessageBoxWindow") << "told once";
     EXPECT_EQ(unfinishedSales(), 0U);
     EXPECT_EQ(standin().player("wealth.premium"), premium + 550);
+}
+
+// An older copy of the device-store ledger comes back, as from a backup, after later sales were paid: the next sale is
+// a new order all the same, which the server pays, and the purse shown is the one the server holds.
+TEST_F(StoreJourney, APurchaseAfterAnOlderLedgerIsPutBackIsPaidAsANewOrder) {
+    constexpr int kPouch = 100;
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    const auto buyPouch = [&](int sales) {
+        press("premium_pouch/buyButton_affordable");
+        waitUntil([&] { return standin().player("wealth.premium").get<int>() == premium + sales * kPouch; });
+        waitUntil([&] { return canTap("premium_pouch/buyButton_affordable"); });
+    };
+    openShop();
+    openCategory("premium");
+    buyPouch(1);
+    const std::string older = Files::read(ledger);
+    buyPouch(2);
+    buyPouch(3);
+
+    Files::write(ledger, older);
+    relaunch();
+    openShop();
+    openCategory("premium");
+    buyPouch(4);
+    waitUntil([&] { return service<IPlayerState>()->state()->wealth->premium == premium + 4 * kPouch; });
+    runSeconds(3); // the purse counts up to it
+    saveShot("purchase_after_older_ledger");
+    std::set<std::string> orders;
+    for (const standin::Request& check : standin().requests("payment_check")) {
+        const std::string record = standin::textAt(check.body, "transaction");
+        if (!record.empty()) {
+            orders.insert(standin::Json::parse(record).value("orderId", ""));
+        }
+    }
+    EXPECT_EQ(orders.size(), 4U) << "a sale under an order id that the server has paid";
+    EXPECT_EQ(unfinishedSales(), 0U);
 }
 
 /// What a proxy makes of a payment check's answer for the Barrel: a refusal beside the player's counter of diamonds

@@ -1,42 +1,54 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
-#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "support/game/Journey.h"
 
 namespace tw {
 namespace {
 
-// Back after two days, the veteran finds the share subscription's premium of each day waiting beside the one left
-// unclaimed. The mate for the bot came once with the purchase: the days used to bring one each, and the client, which
-// takes two mates in one reward for a fault, logged it.
-TEST_F(Journey, DaysAwayAddTheSubscriptionsDailyPremiumAndNoOtherMate) {
+constexpr char kMatesShare[] = "quest_share_mate_daily";
+
+// Back after two days, the veteran finds the rank subscription's share of each day on the Shares list, one day at a
+// time on its gift card, each paying the 30 diamonds that the card shows and the subscription promises. Buying the
+// captain's share then loses none of the mate's days: its first day comes with it, and the mate's last still waits.
+TEST_F(Journey, TheRankSubscriptionsSharesAreClaimedDayByDayAndAnUpgradeKeepsThem) {
     useProfile("veteran");
     const std::int64_t twoDaysAgo = standin().now() - 2 * GOSubscription::AccrualPeriod - 3600;
     standin().editPlayer({{"subscriptions", {{"active", {{"share", {{"last_accure", twoDaysAgo}}}}}}}});
     start();
-    waitUntil([&] { return standin().player("subscriptions.active.share.rewards").size() == 3; });
+    const int premium = standin().player("wealth.premium").get<int>();
+    const auto paid = [&](int diamonds) {
+        waitUntil([&] { return standin().player("wealth.premium").get<int>() == premium + diamonds; });
+        waitUntil([&] { return service<IPlayerState>()->state()->wealth->premium == premium + diamonds; });
+    };
+    press("TransitionPanel/shop");
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
     waitForInterface();
-    const Ptr<GOSubscription> share = service<IPlayerState>()->state()->subscriptions->active.at("share");
-    ASSERT_TRUE(share->rewards);
-    EXPECT_EQ(share->rewards->premium, 90);
-    EXPECT_FALSE(share->rewards->temporary);
-}
+    saveShot("rank_share_marked");
+    press("ShopCategoriesWindow/prem_subscription/_openButton");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    saveShot("rank_share_to_claim");
+    EXPECT_TRUE(showsText("Mate's Share of the Day"));
+    for (int day = 1; day <= 2; ++day) {
+        press("share_mate_daily/claimButton");
+        paid(30 * day);
+        waitUntil([&] { return canTap("share_mate_daily/claimButton"); });
+    }
 
-// A day's share that comes while the game is open joins the one waiting. The stand-in replaces the list whole: merged
-// as a plain diff, a list where the client holds a reward record is refused, and the journey fails on that log.
-TEST_F(Journey, AShareThatComesDuringPlayJoinsTheWaitingOne) {
-    useProfile("veteran");
-    const std::int64_t dueSoon = standin().now() - GOSubscription::AccrualPeriod + 20;
-    standin().editPlayer({{"subscriptions", {{"active", {{"share", {{"last_accure", dueSoon}}}}}}}});
-    start();
-    ASSERT_EQ(service<IPlayerState>()->state()->subscriptions->active.at("share")->rewards->premium, 30);
-    waitUntil([&] { return standin().player("subscriptions.active.share.rewards").size() == 2; }, 120);
+    press("share_captain/buySubscribtionButton");
+    waitUntil([&] { return standin().player("subscriptions.active.share.option") == "captain"; });
+    paid(2 * 30 + 80);
     waitForInterface();
-    const Ptr<GOSubscription> share = service<IPlayerState>()->state()->subscriptions->active.at("share");
-    ASSERT_TRUE(share->rewards);
-    EXPECT_EQ(share->rewards->premium, 60);
-    EXPECT_EQ(share->last_accure, dueSoon + GOSubscription::AccrualPeriod);
+    saveShot("rank_share_after_upgrade");
+    ASSERT_TRUE(canTap("share_mate_daily/claimButton")) << "the mate's last day was lost to the upgrade";
+    press("share_mate_daily/claimButton");
+    paid(3 * 30 + 80);
+    waitUntil([&] { return !canTap("share_mate_daily/claimButton"); });
+    EXPECT_FALSE(standin().player("quests.current").contains(kMatesShare));
+    EXPECT_EQ(standin().player("subscriptions.active.share.rewards"), standin::Json::array()) << "waits unclaimable";
+    EXPECT_TRUE(standin().refusals().empty());
 }
 
 } // namespace

@@ -27,8 +27,10 @@
 #include "game/startup/GameController.h"
 #include "support/game/GameTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <set>
 
 namespace tw {
 namespace {
@@ -461,9 +463,9 @@ TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
 // the product to be bought again once the data folder takes it.
 TEST_F(Platform, ASaleThatTheLedgerCannotKeepFailsAndLeavesTheProductForSale) {
     const std::string ledger = Device::dataFolder() + "/device_store.json";
-    std::filesystem::create_directories(ledger); // a folder where the file should be: no writer gets past it
     List<std::string> heard;
     const Ptr<IStoreKitBridge> store = listenToTheStore(heard);
+    std::filesystem::create_directories(ledger); // a folder where the file should be: no writer gets past it
     store->purchaseProduct(kProduct, "order-1");
     ASSERT_THAT(heard, ElementsAre("Unknown"));
     EXPECT_THAT(calls(), Contains(HasSubstr("store.ledgerUnwritable")));
@@ -512,6 +514,161 @@ TEST_F(Platform, AnUnreadableLedgerIsSetAsideAndToldOnceAndNoOrderIdComesTwice) 
     heard.clear();
     listenToTheStore(heard)->triggerUnfinishedTransactions();
     EXPECT_THAT(heard, ElementsAre(newSale)) << "the new ledger keeps its sale, and nothing is told again";
+}
+
+/// The ledger's kept sales, by product.
+StringMap<std::string> keptSales() {
+    StringMap<std::string> kept;
+    for (const IDeviceStore::Product& product : service<IDeviceStore>()->products()) {
+        if (!product.transactionId.empty()) {
+            kept.set(product.id, product.transactionId);
+        }
+    }
+    return kept;
+}
+
+// The server pays an order id once, so a sale under one that it has seen brings nothing. No ledger that a start finds
+// brings one back: an older copy put back, as from a backup or after a rename that a power cut undid; one whose count a
+// flipped bit renamed; or one that a second game, on the same data folder, writes beside the first.
+TEST_F(Platform, NoOrderIdComesTwiceWhateverLedgerAStartFinds) {
+    constexpr int kSales = 100;
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    List<std::string> orders;
+    const auto open = [&] {
+        const Ptr<IDeviceStore> store = service<IDeviceStore>();
+        store->onPurchased += [&orders](const IDeviceStore::Product& sale) { orders.push_back(sale.transactionId); };
+        store->fetch({{kProduct, false}}, [](const std::string&) {});
+        return store;
+    };
+    Ptr<IDeviceStore> store = open();
+    Ptr<IDeviceStore> secondGame;
+    std::string backup;
+    for (int sale = 0; sale < kSales; ++sale) {
+        if (sale % 10 == 2) {
+            backup = Files::read(ledger);
+        } else if (sale % 10 == 5) {
+            Files::write(ledger, backup);
+            restartClient();
+            store = open();
+        } else if (sale % 10 == 8) {
+            std::string flipped = Files::read(ledger);
+            if (const std::size_t at = flipped.find("\"sales\""); at != std::string::npos) {
+                flipped[at + 5] = 'q';
+            }
+            Files::write(ledger, flipped);
+            restartClient();
+            store = open();
+        }
+        if (sale == kSales / 2) {
+            // This one stays open, as a game told that it is played elsewhere stays, while another starts.
+            secondGame = store;
+            restartClient();
+            store = open();
+        }
+        const Ptr<IDeviceStore>& seller = secondGame && sale % 2 ? secondGame : store;
+        seller->purchase(kProduct, "order");
+        seller->confirm(kProduct);
+    }
+    ASSERT_EQ(orders.count(), kSales);
+    std::set<std::string> distinct(orders.begin(), orders.end());
+    EXPECT_EQ(distinct.size(), orders.count()) << "an order id came twice";
+}
+
+// Two games on one data folder each keep their own unconfirmed sales in the ledger, and neither writes the other's out
+// of it: a sale of one that dies before its check is handed over at the next start.
+TEST_F(Platform, TwoGamesOnOneDataFolderKeepEachOthersSales) {
+    constexpr char kOther[] = "tidewell.pearls.9";
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    const auto open = [&] {
+        const Ptr<IDeviceStore> store = service<IDeviceStore>();
+        store->fetch({{kProduct, false}, {kOther, false}}, [](const std::string&) {});
+        return store;
+    };
+    const auto kept = [&] { return Json::parse(Files::read(ledger))["unfinished"].keys(); };
+    const Ptr<IDeviceStore> first = open();
+    restartClient();
+    const Ptr<IDeviceStore> second = open();
+    first->purchase(kProduct, "order-1");
+    second->purchase(kOther, "order-2");
+    EXPECT_THAT(kept(), ElementsAre(kProduct, kOther));
+    first->confirm(kProduct);
+    EXPECT_THAT(kept(), ElementsAre(kOther)) << "the first game wrote out the second's sale";
+
+    restartClient();
+    open();
+    EXPECT_EQ(keptSales().keys(), List<std::string>{kOther});
+}
+
+// A ledger that parses but holds a field of another kind than it was written with is as unreadable as one cut short:
+// a default read in the field's place would drop its kept sales, or what stands for them, without a word.
+TEST_F(Platform, ALedgerWithAFieldOfAnotherKindIsSetAsideAndTold) {
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    const std::string kept = "{'transaction': 'local.1', 'receipt': '{}', 'subscription': false}";
+    const std::string cases[] = {
+        "[]",
+        "{'unfinished': 5}",
+        "{'unfinishee': {}}",
+        "{'unfinished': {'tidewell.gems.5': 'sold'}}",
+        "{'unfinished': {'tidewell.gems.5': {'transaction': 7, 'receipt': '{}', 'subscription': false}}}",
+        "{'unfinished': {'tidewell.gems.5': {'transaction': 'local.1', 'receipt': '', 'subscription': false}}}",
+        "{'unfinished': {'tidewell.gems.5': {'transaction': 'local.1', 'receipt': '{}', 'subscription': 'no'}}}",
+        "{'unfinished': {'tidewell.gems.5': {'transaction': 'local.1', 'receipt': '{}'}}}",
+        "{'unfinished': {'tidewell.gems.6': " + kept + ", 'tidewell.gems.5': {'receipt': '{}'}}}",
+    };
+    for (std::string text : cases) {
+        SCOPED_TRACE(text);
+        std::ranges::replace(text, '\'', '"');
+        for (const auto& entry : std::filesystem::directory_iterator(Device::dataFolder())) {
+            if (entry.path().filename().string().starts_with("device_store-unreadable-")) {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        Files::write(ledger, text);
+        restartClient();
+        List<std::string> heard;
+        listenToTheStore(heard);
+        EXPECT_THAT(heard, ElementsAre(IDeviceStore::RecordsUnreadable));
+        EXPECT_TRUE(keptSales().empty()) << "half of a ledger read";
+        EXPECT_FALSE(std::filesystem::exists(ledger)) << "not set aside";
+    }
+}
+
+// A ledger that is there and cannot be opened, a folder in its place here (the tests run as root, who opens any file
+// whatever its permissions), is left where it is, whole: its kept sales are in it. Nothing is sold while it cannot be
+// read, since a sale could not be kept, and the player hears why; once it opens, its sales are handed over again.
+TEST_F(Platform, ALedgerThatCannotBeOpenedStaysWholeAndNothingIsSoldUntilItOpens) {
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    const std::string away = Device::dataFolder() + "/elsewhere.json";
+    List<std::string> heard;
+    listenToTheStore(heard)->purchaseProduct(kProduct, "order-1");
+    ASSERT_EQ(heard.count(), 1);
+    const std::string keptSale = heard.front();
+    const std::string whole = Files::read(ledger);
+    std::filesystem::rename(ledger, away);
+    std::filesystem::create_directories(ledger);
+
+    restartClient();
+    heard.clear();
+    Ptr<IStoreKitBridge> store = listenToTheStore(heard);
+    store->triggerUnfinishedTransactions();
+    store->purchaseProduct(kProduct, "order-2");
+    EXPECT_THAT(heard, ElementsAre(IDeviceStore::RecordsUnopened));
+    EXPECT_TRUE(std::filesystem::is_directory(ledger)) << "moved from its place";
+    for (const auto& entry : std::filesystem::directory_iterator(Device::dataFolder())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("device_store-unreadable-")) << "set aside";
+    }
+
+    // Readable again while the game runs: its sale is there, under way, and nothing was written over it.
+    std::filesystem::remove(ledger);
+    std::filesystem::rename(away, ledger);
+    heard.clear();
+    store->purchaseProduct(kProduct, "order-3");
+    EXPECT_THAT(heard, ElementsAre("DuplicateTransaction"));
+    EXPECT_EQ(Files::read(ledger), whole);
+    restartClient();
+    heard.clear();
+    listenToTheStore(heard)->triggerUnfinishedTransactions();
+    EXPECT_THAT(heard, ElementsAre(keptSale)) << "a later start hands the kept sale over";
 }
 
 } // namespace

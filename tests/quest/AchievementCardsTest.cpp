@@ -17,6 +17,8 @@ class AchievementCards : public ScriptedScreenTest {
 protected:
     AchievementCards() {
         tolerateErrors("quest/ach_t");
+        // The shop's gifts, which stay those of the game's data, name quests that the folder of the test lacks.
+        tolerateErrors("Quest with id quest_share_");
         const Ptr<IWritableStorage> storage = service<IWritableStorage>();
         storage->writeText("quests.json", "{'dir': 'test_quests'}");
         const auto write = [&](const std::string& id, const std::string& series, const std::string& goal) {

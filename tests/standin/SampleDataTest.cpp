@@ -71,5 +71,33 @@ TEST_F(SampleDataTest, GearNamesOnlyItemsThatExist) {
     }
 }
 
+// A rank subscription's daily share is handed out as the free quest of a gift card of its shop: the quest pays what
+// the option pays a day, the card is there to claim it, and the card has its name.
+TEST_F(SampleDataTest, EveryRankShareHasItsGiftAndPaysTheOptionsDay) {
+    const Json boosters = backend().content().mergeFolder("data/boosters");
+    for (const auto& [subscription, options] : backend().content().json("standin/rank_shares.json").items()) {
+        for (const auto& [option, quest] : options.items()) {
+            SCOPED_TRACE(subscription + " " + option);
+            Json daily = Json::array();
+            for (const Json& entry :
+                 data("subscriptions.json", "objects." + subscription + ".options." + option + ".rewards")) {
+                if (entry.at(0) != "temporary")
+                    daily.push_back(entry);
+            }
+            EXPECT_FALSE(daily.empty());
+            EXPECT_EQ(data("quests/" + quest.get<std::string>() + ".json", "rewards"), daily);
+            int gifts = 0;
+            for (const auto& [id, booster] : boosters.items()) {
+                if (textAt(booster, "quest_for_free") == quest &&
+                    textAt(booster, "client.category") == "prem_subscription") {
+                    ++gifts;
+                    expectText("dialog/shop/item/" + id + "/name");
+                }
+            }
+            EXPECT_EQ(gifts, 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace tw::standin

@@ -172,12 +172,26 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
     EXPECT_EQ(_completed, 3);
 }
 
-// Only a refusal that judges the receipt ends the sale. Any other says nothing of it: the money is not given up, and
-// the sale stays for the next start to check again. Either way the document is taken again, for goods that did come.
-// A refusal may come as the answer itself, or as one of its events: among them it ends no connection, fatal or not,
-// and whatever else the answer changed, a counter, a quest or goods, a refusal beside it makes no plain delivery.
+// The device's store sells nothing while it cannot open its record of unfinished sales: the player is told that nothing
+// was charged and what to do, and the shop is free again.
+TEST_F(Purchases, AStoreThatCannotOpenItsRecordsSaysSoAndFreesTheShop) {
+    tolerateErrors("cannot open its record");
+    buyUpToTheDevice("premium_pouch");
+    _bridge->onError("", kPouch, IDeviceStore::RecordsUnopened);
+    waitForInterface();
+    EXPECT_TRUE(showsText("nothing was charged"));
+    EXPECT_FALSE(blocked());
+    EXPECT_EQ(_completed, 0);
+}
+
+// Only a refusal that judges the receipt ends the sale, and the player, who was charged, hears where to turn. Any other
+// says nothing of it: the money is not given up, and the sale stays for the next start to check again; it is told,
+// whatever its type, "disconnected" too, since only the client's own lost line is no word of the server's. Either way
+// the document is taken again, for goods that did come. A refusal may come as the answer itself, or as one of its
+// events: among them it ends no connection, fatal or not, and whatever else the answer changed, a counter, a quest or
+// goods, a refusal beside it makes no plain delivery.
 TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
-    constexpr char kRefused[] = "The purchase did not go through.";
+    constexpr char kRefused[] = "If you were charged, write to the support desk";
     constexpr char kKept[] = "The payment is safe, but the server could not check it yet.";
     enum class Placement { Answer, AmongEvents, BesideACounter, BesideAQuest, BesideTheGoods };
     struct Case {
@@ -193,6 +207,8 @@ TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
         {"@bad_receipt", Placement::Answer, true, kRefused, false},
         {"internal_error", Placement::Answer, false, kKept, true},
         {"unknown_command", Placement::Answer, false, kKept, true},
+        {"disconnected", Placement::Answer, false, kKept, true},
+        {"disconnected", Placement::AmongEvents, false, kKept, true},
         {"@internal_error", Placement::Answer, false, nullptr, false},
         {"internal_error", Placement::AmongEvents, false, kKept, true},
         {"@internal_error", Placement::AmongEvents, false, kKept, true},

@@ -48,6 +48,21 @@ std::string_view stemOf(std::string_view fileName, std::string_view separator) {
     return fileName.substr(0, fileName.size() - tail);
 }
 
+/// A rename is written in the folder, which a power cut may take back unless it is on the disk, though the file's own
+/// bytes are.
+bool syncFolder(const std::filesystem::path& folder) {
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        return false;
+    }
+    // A file system that cannot sync a folder says so with EINVAL, and has nothing to keep.
+    const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
+    const int failure = errno;
+    ::close(handle);
+    errno = failure;
+    return synced;
+}
+
 } // namespace
 
 std::string read(const std::string& path) {
@@ -55,7 +70,7 @@ std::string read(const std::string& path) {
     const auto size = std::filesystem::file_size(path, failure);
     std::string bytes(failure ? 0 : size, '\0');
     if (failure || !std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size())) {
-        throw Error("Cannot read " + path);
+        throw ReadError("Cannot read " + path);
     }
     return bytes;
 }
@@ -79,13 +94,19 @@ void write(const std::string& path, std::string_view bytes) {
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     const bool written =
         file >= 0 && writeAll(file, bytes) && ::fdatasync(file) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
-    const int failure = errno;
+    int failure = errno;
     if (file >= 0) {
         ::close(file);
     }
     if (!written) {
         ::unlink(draft.c_str());
         throw WriteError("Cannot write " + path + ": " + std::generic_category().message(failure), failure);
+    }
+    // The new file stands in place of the old already, so a failure here leaves it; but a caller that keeps a promise
+    // by it, such as a sale, must not take it for kept.
+    if (!syncFolder(std::filesystem::path(path).parent_path())) {
+        failure = errno;
+        throw WriteError("Cannot keep " + path + " on the disk: " + std::generic_category().message(failure), failure);
     }
 }
 

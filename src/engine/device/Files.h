@@ -9,6 +9,13 @@
 /// Whole files, by paths that are trusted: the game's storages check theirs first. Both throw on failure.
 namespace tw::Files {
 
+/// Why a file could not be read: it is missing, is no file, or may not be opened. Its bytes are not in question.
+class ReadError : public Error {
+public:
+    using Error::Error;
+};
+
+/// Throws `ReadError`.
 std::string read(const std::string& path);
 /// Why a file could not be written, with the system's error number.
 class WriteError : public Error {
@@ -24,8 +31,9 @@ private:
     int _code;
 };
 
-/// Creates the folders, and replaces the file in one step: a crash leaves the old one or the new, never a part.
-/// Throws `WriteError`. What a crash does leave is a draft beside the file, which `removeLeftoverDrafts` clears.
+/// Creates the folders, and replaces the file in one step: a crash leaves the old one or the new, never a part, and
+/// once it has returned a power cut leaves the new one. Throws `WriteError`. What a crash does leave is a draft beside
+/// the file, which `removeLeftoverDrafts` clears.
 void write(const std::string& path, std::string_view bytes);
 
 /// Whether a file of that name, in that folder, is a draft that `write` left: "<name>.draft-" and six letters or

@@ -1,5 +1,6 @@
 #include "game/platform/PlatformServices.h"
 
+#include "base/Random.h"
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/TheGame.h"
@@ -32,9 +33,12 @@ void registerOutsideServices(IIoC& ioc) {
     registerLocal(ioc, makeLocalPushMessaging);
     registerLocal(ioc, makeLocalAlarms);
     registerLocal(ioc, makeLocalPhone);
-    // The store writes its prices in the language that the player reads the game in.
+    // The store writes its prices in the language that the player reads the game in, and draws its order ids from the
+    // machine's own source, fresh at every start: no seed that a test fixes may bring an id back.
     ioc.registerFactory<IDeviceStore>([] {
-        return makeLocalStore(service<ServiceJournal>(), [] { return service<ILocalization>()->currentLocale(); });
+        return makeLocalStore(
+            service<ServiceJournal>(), [] { return service<ILocalization>()->currentLocale(); },
+            [] { return Random::entropySeed(); });
     });
 }
 

@@ -21,6 +21,9 @@ struct ServerAnswer {
     std::string errorType;
     /// The array of events; null after an error.
     Json eventList;
+    /// This client's own line ended, or it gave up waiting, before the answer came: the server said nothing. A server
+    /// may refuse with any type, "disconnected" too, and that is a refusal like the others.
+    bool lineLost = false;
 };
 
 } // namespace tw

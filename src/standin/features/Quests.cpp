@@ -142,7 +142,10 @@ public:
     /// Pays the rewards into the current event, and ends the quest in one of its own.
     void complete(const std::string& id) {
         const Json& quest = questTemplate(_call, id);
-        grantWithVipBonus(_call, valueAt(quest, "rewards"));
+        if (isSubscriptionShare(id))
+            grant(_call, valueAt(quest, "rewards"));
+        else
+            grantWithVipBonus(_call, valueAt(quest, "rewards"));
         payOutStash(valueAt(quest, "rewards_from_stash"));
         const std::int64_t untilItsEnd = endOf(id) - _call.now();
         announce("quest_complete");
@@ -167,6 +170,18 @@ public:
     }
 
 private:
+    /// A rank subscription's daily share pays what the subscription promises, as a subscription's own claim does: no
+    /// VIP bonus raises it.
+    bool isSubscriptionShare(const std::string& id) const {
+        for (const auto& [subscription, options] : _call.serverData("rank_shares.json").items()) {
+            for (const auto& [option, quest] : options.items()) {
+                if (quest == id)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     /// A quest may pay what the player has put aside instead of, or beside, a reward of its own.
     void payOutStash(const Json& names) {
         for (const Json& name : names) {

@@ -331,10 +331,14 @@ void deliverSubscription(Call& call, const std::string& subscriptionId, const st
     require(!optionId.empty(), "unknown_option");
     const std::string path = "subscriptions.active." + subscriptionId;
     const std::int64_t period = numberAt(subscription, "period") * kDay;
+    // The days that the option held so far has earned are its own, and so is what waits of them: another option, or
+    // the same bought again, takes nothing of it away.
+    call.signal(std::string(signals::kCheck) + "subscriptions");
+    const Json waiting = call.get(path + ".rewards");
     const std::int64_t end = std::max(call.now(), call.number(path + ".expired_at")) + period;
     call.set(path, {{"option", optionId},
                     {"status", "active"},
-                    {"rewards", Json::array()},
+                    {"rewards", waiting.is_array() ? waiting : Json::array()},
                     {"last_accure", call.now()},
                     {"expired_at", end}});
     grantPaid(call, valueAt(subscription, "options." + optionId + ".rewards"));

@@ -26,12 +26,36 @@ void rotateOffers(Call& call, const Json&) {
     moveEndedOffers(call, "offers.on_coldown", "offers.current");
 }
 
+/// The days of a rank subscription's share that are owed and not yet handed out, by the quest that hands them out.
+constexpr char kOwedShares[] = "rank_shares_owed";
+constexpr std::int64_t kQuestFinished = 3;
+
+/// A rank subscription's share reaches the player as the free quest of its gift card in the shop, one day's share at a
+/// time: the next day's quest comes as soon as the last is claimed.
+void handOutShares(Call& call, const Json& = {}) {
+    Json& owed = call.notes()[kOwedShares];
+    if (!owed.is_object())
+        return;
+    for (auto& [quest, days] : owed.items()) {
+        if (days.get<std::int64_t>() > 0 && !call.has("quests.current." + quest)) {
+            call.set("quests.current." + quest, {{"status", kQuestFinished}, {"nodes", Json::object()}});
+            days = days.get<std::int64_t>() - 1;
+        }
+    }
+}
+
 void accrue(Call& call, const std::string& id, const Json& held) {
     const std::string path = "subscriptions.active." + id;
     const std::int64_t end = numberAt(held, "expired_at");
     const std::int64_t last = numberAt(held, "last_accure");
     const std::int64_t days = (std::min(call.now(), end) - last) / kDay;
-    if (days > 0) {
+    const std::string shareQuest = textAt(call.serverData("rank_shares.json"), id + "." + textAt(held, "option"));
+    if (days > 0 && !shareQuest.empty()) {
+        Json& owed = call.notes()[kOwedShares][shareQuest];
+        owed = (owed.is_number() ? owed.get<std::int64_t>() : 0) + days;
+        call.set(path + ".last_accure", last + days * kDay);
+        handOutShares(call);
+    } else if (days > 0) {
         const Json& option = call.data("subscriptions.json", "objects." + id + ".options." + textAt(held, "option"));
         Json rewards = held.value("rewards", Json::array());
         // Only the daily part: the time-limited content, such as a mate for the bot, came once with the purchase.
@@ -81,6 +105,7 @@ void addStoreTimersRules(Rules& rules) {
         rules.on(signals::kGameStart, timer);
         rules.on(signals::kCheck + type, timer);
     }
+    rules.on(signals::kCallDone, handOutShares);
     // Whichever feature holds paid goods back delivers them now.
     rules.command("payment_check", [](Call& call) { call.signal("payment_check"); });
 }

@@ -2,6 +2,8 @@
 
 #include "app/Components.h"
 #include "app/Modules.h"
+#include "base/Random.h"
+#include "engine/device/services/LocalServices.h"
 #include "engine/scene/Console.h"
 #include "game/core/log/ILog.h"
 #include "game/core/platform/PlatformStuff.h"
@@ -11,6 +13,9 @@
 #include "game/core/settings/ISettings.h"
 #include "game/core/threading/HomeThreadHelper.h"
 #include "game/core/threading/IHomeThreadHelper.h"
+#include "game/data/localization/ILocalization.h"
+
+#include <memory>
 
 namespace tw {
 namespace {
@@ -53,6 +58,14 @@ void GameTest::startClient() {
     TheGame::setModules(allModules());
     _running = true;
     ioc().replace(make<PlatformStuff>(clock(), kRandomSeed));
+    // The store draws its order ids from a source of its own, which a start of the game seeds afresh: with one seed
+    // for every start, a second start would sell under the first one's ids.
+    ioc().replaceFactory<IDeviceStore>([seed = kRandomSeed + _starts++] {
+        const auto random = std::make_shared<Random>(seed);
+        return makeLocalStore(
+            service<ServiceJournal>(), [] { return service<ILocalization>()->currentLocale(); },
+            [random] { return random->nextBits(); });
+    });
     service<ISettings>()->localSettings()->minLogLevel = static_cast<int>(LogLevels::Debug);
     if (_options.scriptedBackEnd) {
         _server = ioc().instantiate<ScriptedServer>();

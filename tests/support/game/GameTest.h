@@ -66,6 +66,8 @@ private:
     Ptr<ScriptedServer> _server;
     Ptr<ScriptedHttpClient> _http;
     bool _running = false;
+    /// Starts of the client so far, each of which seeds the device's store apart, as each start of the game does.
+    std::uint64_t _starts = 0;
 };
 
 } // namespace tw

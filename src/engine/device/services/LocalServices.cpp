@@ -3,7 +3,6 @@
 #include "base/Error.h"
 #include "base/Format.h"
 #include "base/Json.h"
-#include "base/Random.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
@@ -185,24 +184,26 @@ public:
 
 /// Sells at once, and keeps each sale until it is confirmed in a file of the data folder, as a phone's store keeps its
 /// unfinished transactions: a game that dies before it has delivered a purchase is handed it again at its next start.
+/// The file is only a list of what is still to hand over. Nothing read from it makes an order id, since an older copy
+/// put back, a damaged one or a second game on the same folder would make one that the server has paid already.
 class LocalStore final : public Recorded<LocalDeviceStore> {
 public:
-    LocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale)
-        : Recorded(std::move(journal), "store"), _locale(std::move(locale)) {
+    LocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale,
+               std::function<std::uint64_t()> randomBits)
+        : Recorded(std::move(journal), "store"), _locale(std::move(locale)), _randomBits(std::move(randomBits)) {
         load();
     }
 
     void fetch(const StringMap<bool>& ids, Action<const std::string&> onDone) override {
         record("fetch", text::join(ids.keys(), " "));
+        retryUnopened();
         for (const auto& [id, isSubscription] : ids) {
             _products.tryAdd(id, listed(id, isSubscription));
             // The player may have chosen another language since the last fetch: the game restarts and fetches again.
             _products.at(id).formattedPrice = priceText(id);
         }
-        // Said as the store opens, since the game listens from then on.
-        if (std::exchange(_recordsLost, false)) {
-            onPurchaseFailed(Product{}, RecordsUnreadable);
-        }
+        _opened = true;
+        tellRecordsLost();
         onDone("");
     }
 
@@ -212,13 +213,17 @@ public:
 
     void purchase(const std::string& productId, const std::string& payload) override {
         record("purchase", productId);
+        const auto asked = [&] {
+            return _products.contains(productId) ? _products.get(productId) : Product{productId};
+        };
         if (std::exchange(_cancelNext, false)) {
-            onPurchaseFailed(_products.contains(productId) ? _products.get(productId) : Product{productId},
-                             "UserCancelled");
+            onPurchaseFailed(asked(), "UserCancelled");
+        } else if (!retryUnopened()) {
+            onPurchaseFailed(asked(), RecordsUnopened);
         } else if (!_products.contains(productId)) {
-            onPurchaseFailed({productId}, "ProductUnavailable");
+            onPurchaseFailed(asked(), "ProductUnavailable");
         } else if (!_products.at(productId).receipt.empty()) {
-            onPurchaseFailed(_products.get(productId), "DuplicateTransaction");
+            onPurchaseFailed(asked(), "DuplicateTransaction");
         } else {
             sell(productId, payload);
         }
@@ -233,6 +238,7 @@ public:
         record("confirm", productId);
         Product* product = _products.find(productId);
         if (product && !product->receipt.empty()) {
+            _finished.push_back(product->transactionId);
             product->transactionId.clear();
             product->receipt.clear();
             // The goods are delivered already: a ledger that keeps the sale hands it over again at the next start,
@@ -261,9 +267,18 @@ private:
         return {id, isSubscription, id, priceText(id), kCurrency, priceOf(id)};
     }
 
+    /// Random bits enough that no two sales anywhere ever meet, whatever any ledger held.
+    std::string drawnId() {
+        std::string id;
+        for (int part = 0; part < kIdDraws; ++part) {
+            id += text::toLower(format("{0:X16}", _randomBits()));
+        }
+        return id;
+    }
+
     void sell(const std::string& productId, const std::string& payload) {
         Product& product = _products.at(productId);
-        product.transactionId = format("local.{0}.{1}.{2}", Device::id(), _series, ++_sales);
+        product.transactionId = format("local.{0}.{1}", Device::id(), drawnId());
         const Json data =
             Json::object({{"orderId", product.transactionId}, {"productId", productId}, {"developerPayload", payload}});
         const Json signedData = Json::object({{"json", data.dump()}, {"signature", "unsigned"}});
@@ -289,35 +304,100 @@ private:
         }
     }
 
-    /// A ledger that cannot be read is set aside whole, for support to find the sales it held, and a new one begins.
-    /// A new ledger counts its sales from 1 again, which is safe only in a series of its own: the server pays an order
-    /// id once, and a sale under one that it has seen would bring nothing.
+    /// A ledger that is there but cannot be opened stays as it is, and is read as soon as it can be: its kept sales are
+    /// whole in it. One that opens and cannot be understood is set aside whole, for support to find the sales it held,
+    /// and a new one begins.
     void load() {
         const std::string path = ledgerPath();
-        _series = newSeries();
-        if (!std::filesystem::is_regular_file(path)) {
+        std::error_code failure;
+        if (!std::filesystem::exists(path, failure) && !failure) {
+            _unopened = false;
             return;
         }
+        std::string bytes;
         try {
-            const Json ledger = Json::parse(Files::read(path));
-            _sales = ledger["sales"].intOr(0);
-            _series = ledger["series"].stringOr(_series);
-            for (const auto& [id, sale] : ledger["unfinished"].members()) {
-                Product product = listed(id, sale["subscription"].boolOr(false));
-                product.transactionId = sale.at("transaction").text();
-                product.receipt = sale.at("receipt").text();
-                _products.set(id, product);
+            bytes = Files::read(path);
+        } catch (const Files::ReadError& error) {
+            if (!std::exchange(_unopened, true)) {
+                record("ledgerUnopened", error.what());
             }
+            return;
+        }
+        _unopened = false;
+        try {
+            readLedger(Json::parse(bytes));
         } catch (const std::exception& error) {
             record("ledgerUnreadable", error.what());
             _recordsLost = true;
             setAside(path);
+            tellRecordsLost();
         }
+    }
+
+    /// Said as the store opens, or at once when it is open, since the game listens from then on.
+    void tellRecordsLost() {
+        if (_opened && std::exchange(_recordsLost, false)) {
+            onPurchaseFailed(Product{}, RecordsUnreadable);
+        }
+    }
+
+    /// Whether the ledger is open to the store, after another try at one that could not be opened.
+    bool retryUnopened() {
+        if (_unopened) {
+            load();
+        }
+        return !_unopened;
+    }
+
+    void readLedger(const Json& ledger) {
+        for (const Product& product : keptIn(ledger).values()) {
+            _products.set(product.id, product);
+        }
+    }
+
+    /// Every field of the kind it was written as, or the ledger is not understood: a field read by a default in its
+    /// place would drop a kept sale without a word.
+    StringMap<Product> keptIn(const Json& ledger) const {
+        const Json* unfinished = ledger.isObject() ? ledger.find("unfinished") : nullptr;
+        if (!unfinished || !unfinished->isObject()) {
+            throw Error("the ledger holds no list of unfinished sales");
+        }
+        StringMap<Product> kept;
+        for (const auto& [id, sale] : unfinished->members()) {
+            const Json* transaction = sale.isObject() ? sale.find("transaction") : nullptr;
+            const Json* receipt = sale.isObject() ? sale.find("receipt") : nullptr;
+            const Json* subscription = sale.isObject() ? sale.find("subscription") : nullptr;
+            if (!transaction || !transaction->isString() || transaction->text().empty() || !receipt ||
+                !receipt->isString() || receipt->text().empty() || !subscription || !subscription->isBool()) {
+                throw Error(format("the unfinished sale of '{0}' is not whole", id));
+            }
+            Product product = listed(id, subscription->asBool());
+            product.transactionId = transaction->text();
+            product.receipt = receipt->text();
+            kept.set(id, product);
+        }
+        return kept;
+    }
+
+    /// What the ledger holds now of sales that this store neither holds nor has finished: another game on the same
+    /// data folder keeps its own there too. A ledger that cannot be read now gives none.
+    List<Product> keptByOthers() const {
+        List<Product> others;
+        try {
+            for (const Product& sale : keptIn(Json::parse(Files::read(ledgerPath()))).values()) {
+                const Product* own = _products.find(sale.id);
+                if (!_finished.contains(sale.transactionId) && !(own && !own->receipt.empty())) {
+                    others.push_back(sale);
+                }
+            }
+        } catch (const std::exception&) {
+        }
+        return others;
     }
 
     void setAside(const std::string& path) {
         // Not beside the ledger's own name: what begins with it may be taken for a draft of its writer's.
-        const std::string aside = Device::dataFolder() + "/device_store-unreadable-" + newSeries() + ".json";
+        const std::string aside = Device::dataFolder() + "/device_store-unreadable-" + drawnId() + ".json";
         std::error_code failure;
         std::filesystem::rename(path, aside, failure);
         if (failure) {
@@ -327,39 +407,42 @@ private:
             return;
         }
         record("ledgerSetAside", aside);
-        _sales = 0;
-        _series = newSeries();
-        _products.clear();
     }
 
-    static std::string newSeries() { return text::toLower(format("{0:X16}", Random::entropySeed())); }
-
     void save() {
-        if (_ledgerBroken) {
-            throw Error("the unreadable ledger could not be set aside, and is not written over");
+        if (_ledgerBroken || _unopened) {
+            throw Error("the ledger that could not be read is not written over");
         }
         Json unfinished = Json::object();
-        for (const Product& product : _products.values()) {
+        List<Product> kept = keptByOthers();
+        kept.append(_products.values());
+        for (const Product& product : kept) {
             if (!product.receipt.empty()) {
                 unfinished.set(product.id, Json::object({{"transaction", product.transactionId},
                                                          {"receipt", product.receipt},
                                                          {"subscription", product.isSubscription}}));
             }
         }
-        Files::write(ledgerPath(),
-                     Json::object({{"series", _series}, {"sales", _sales}, {"unfinished", unfinished}}).dump());
+        Files::write(ledgerPath(), Json::object({{"unfinished", unfinished}}).dump());
     }
 
+    /// Two draws of 64 bits make an order id.
+    static constexpr int kIdDraws = 2;
+
     std::function<std::string()> _locale;
+    std::function<std::uint64_t()> _randomBits;
     StringMap<Product> _products;
-    /// Drawn when a ledger begins; with the count of its sales it makes order ids that no other ledger gives.
-    std::string _series;
-    int _sales = 0;
+    /// The order ids of the sales that this store has finished, which another game's ledger may still hold.
+    List<std::string> _finished;
     bool _cancelNext = false;
+    /// The game has fetched the products, and hears what the store tells.
+    bool _opened = false;
     /// The ledger could not be read, and is to be told as the store opens.
     bool _recordsLost = false;
     /// An unreadable ledger that could not be set aside: no sale can be recorded without writing over it.
     bool _ledgerBroken = false;
+    /// The ledger is there but could not be opened: nothing is sold, and nothing written, until it can be.
+    bool _unopened = false;
 };
 
 } // namespace
@@ -407,8 +490,9 @@ Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal) {
     return make<LocalPhone>(journal, "phone");
 }
 
-Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale) {
-    return make<LocalStore>(journal, std::move(locale));
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale,
+                                 std::function<std::uint64_t()> randomBits) {
+    return make<LocalStore>(journal, std::move(locale), std::move(randomBits));
 }
 
 } // namespace tw

@@ -46,13 +46,15 @@ Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal);
 
 /// A store that charges nothing. A product costs, in dollars, one cent less than the number that ends its id, and its
 /// price is written as the language of `locale` (asked at each fetch) writes money. A sale stays unfinished, and is
-/// delivered again by the game's replay at its start, until the game confirms it.
+/// delivered again by the game's replay at its start, until the game confirms it. Each sale's order id is drawn from
+/// `randomBits`, which must differ from one start of the game to the next as a real source does.
 class LocalDeviceStore : public IDeviceStore {
 public:
     /// The player backs out of the store's own sheet at the next purchase: it fails as cancelled, and nothing is sold.
     virtual void cancelNextPurchase() = 0;
 };
 
-Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale);
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale,
+                                 std::function<std::uint64_t()> randomBits);
 
 } // namespace tw

@@ -129,6 +129,9 @@ public:
     /// The reason of a failure, with no product, that a store gives once as it opens when it could not read what it
     /// kept of unfinished sales: those sales are out of its reach, and it sells on with a record of its own.
     static constexpr char RecordsUnreadable[] = "RecordsUnreadable";
+    /// The reason a purchase fails, and nothing is charged, while the store's record of unfinished sales is there but
+    /// cannot be opened: a sale that it could not record would be lost, and a new record would hide the kept ones.
+    static constexpr char RecordsUnopened[] = "RecordsUnopened";
 
     Event<const Product&> onPurchased;
     Event<const Product&, const std::string&> onPurchaseFailed;

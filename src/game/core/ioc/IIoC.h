@@ -50,8 +50,14 @@ public:
     /// Rebinds `I` to a ready object: how a test puts its own clock or server in place.
     template <class I>
     void replace(Ptr<I> instance) {
+        replaceFactory<I>([instance] { return instance; });
+    }
+
+    /// Rebinds `I` to whatever `factory` makes at the first lookup.
+    template <class I>
+    void replaceFactory(Delegate<Ptr<I>()> factory) {
         forget(serviceKey<I>());
-        registerFactory<I>([instance] { return instance; });
+        registerFactory<I>(std::move(factory));
     }
 
     /// The shared `T`. Without a binding it is empty, which is logged once unless `silent`.

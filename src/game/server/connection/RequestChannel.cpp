@@ -23,6 +23,10 @@ ServerAnswer failure(std::string errorType) {
     return {true, std::move(errorType), {}};
 }
 
+ServerAnswer lineLost() {
+    return {true, ServerErrorDisconnected, {}, true};
+}
+
 } // namespace
 
 RequestChannel::RequestChannel(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread, Ptr<IScheduler> scheduler,
@@ -167,7 +171,7 @@ void RequestChannel::queueListeners(Event<const std::string&, const Json&> IServ
 void RequestChannel::answerAllDisconnected() {
     _tapHolds.clear();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
-        giveAnswer(*task, failure(ServerErrorDisconnected));
+        giveAnswer(*task, lineLost());
 }
 
 // The new session starts with an empty buffer, so nothing sent in the old one will ever be answered. A request merely
@@ -178,7 +182,7 @@ void RequestChannel::restart() {
     _givenUp.clear();
     _tapHolds.clear();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
-        queueAnswer(task, failure(ServerErrorDisconnected));
+        queueAnswer(task, lineLost());
 }
 
 void RequestChannel::noticeSlow(MessageTask& task) {
@@ -195,7 +199,7 @@ void RequestChannel::giveUp(const Ptr<MessageTask>& task, int64_t waited) {
     _givenUp.emplace(task->id, task->command);
     _log->LogErrorFormat(LogTag, "[{0}] No answer to '{1}' in {2} ms: given up", serverTypeName(_type), task->command,
                          waited);
-    giveAnswer(*task, failure(ServerErrorDisconnected));
+    giveAnswer(*task, lineLost());
     _listeners->onRequestGivenUp(_type, task->command);
 }
 

@@ -40,6 +40,8 @@ constexpr char kPurchaseStillKeptKey[] = "error/purchase/still_kept";
 constexpr char kReceiptRefusedKey[] = "error/purchase/receipt_refused";
 /// The device's store lost what it kept of unfinished sales: whatever they held is out of the game's reach.
 constexpr char kRecordsUnreadableKey[] = "error/purchase/records_unreadable";
+/// The device's store cannot open what it keeps of unfinished sales, and sells nothing until it can.
+constexpr char kRecordsUnopenedKey[] = "error/purchase/records_unopened";
 constexpr char kRefusalName[] = "FAIL";
 /// The refusals by which the server judges the receipt itself: checked again, it would be refused again.
 constexpr std::string_view kReceiptVerdicts[] = {"bad_receipt", "not_announced"};
@@ -180,7 +182,8 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
         _binding->finishTransaction(transactionId, productId);
         return;
     }
-    if (answer.errorType == ServerErrorDisconnected) {
+    // Only the line's own loss goes without a word: the game's way back follows, and the next start checks the sale.
+    if (answer.lineLost) {
         _log->LogFormat(LogTag, "The payment for '{0}' is checked again at the next start", productId);
         return;
     }
@@ -192,9 +195,10 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
     if (judgesTheReceipt(answer.errorType)) {
         _keptSales.remove(productId);
         // Nothing comes of this sale; whoever waits for its goods must hear so, or would wait for ever.
+        // The player was charged and gets nothing: in play too, the words say where to turn.
         reportFailure(PurchaseErrorType::General,
                       format("The server refused the payment for '{0}': {1}", productId, answer.errorType),
-                      transactionId, productId);
+                      transactionId, productId, {kReceiptRefusedKey});
         // The start's own checks are silent, but this sale is one that the player was told would arrive now.
         if (isSilentMode) {
             tellOnceThisStart(kReceiptRefusedKey);
@@ -270,6 +274,13 @@ void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const s
         recordsLost();
         return;
     }
+    if (error == IDeviceStore::RecordsUnopened) {
+        reportFailure(
+            PurchaseErrorType::General,
+            format("The device's store cannot open its record of unfinished sales, and sells no {0}", productId),
+            transactionId, productId, {kRecordsUnopenedKey});
+        return;
+    }
     // A second tap on a product whose sale is still under way: the device's store refuses it, and the first goes on
     // to its goods. Nothing is wrong, so nothing is shown; but the second purchase ends here, and its waits with it.
     if (error == "DuplicateTransaction") {
@@ -288,16 +299,19 @@ void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const s
 }
 
 void PurchaseProcessor::reportFailure(PurchaseErrorType type, const std::string& message,
-                                      const std::string& transactionId, const std::string& productId) {
+                                      const std::string& transactionId, const std::string& productId,
+                                      const List<std::string>& keys) {
     if (!transactionId.empty()) {
         _binding->finishTransaction(transactionId, productId);
     }
-    if (type != PurchaseErrorType::Cancelled && !isSilentMode) {
-        List<std::string> keys = {format(kPurchaseErrorKey, text::toLower(kindName(type)))};
-        if (transactionId.empty()) {
-            keys.push_back(kTryLaterKey);
-        }
+    if (type != PurchaseErrorType::Cancelled && !isSilentMode && !keys.empty()) {
         MessageBoxWindow::showError(keys);
+    } else if (type != PurchaseErrorType::Cancelled && !isSilentMode) {
+        List<std::string> kindKeys = {format(kPurchaseErrorKey, text::toLower(kindName(type)))};
+        if (transactionId.empty()) {
+            kindKeys.push_back(kTryLaterKey);
+        }
+        MessageBoxWindow::showError(kindKeys);
     }
     _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
     // A cancel is the player's own choice, no fault of the game: the event log counts it, the error log does not.

@@ -48,8 +48,9 @@ private:
     void recordsLost();
     void reportToAttribution(const std::string& productId);
     void purchaseFailed(const std::string& transactionId, const std::string& productId, const std::string& error);
+    /// Shows the message of the failure's kind, or `keys` in its place.
     void reportFailure(PurchaseErrorType type, const std::string& message, const std::string& transactionId,
-                       const std::string& productId);
+                       const std::string& productId, const List<std::string>& keys = {});
 
     Ptr<ILog> _log;
     Ptr<IStoreBinding> _binding;

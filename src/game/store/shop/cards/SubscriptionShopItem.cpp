@@ -70,6 +70,7 @@ void SubscriptionShopItem::generateItem(const Ptr<StoreEntry>& data) {
     // A recycled card may have shown a gift: it must neither stay hidden nor keep following that gift's quest.
     _questsModel->onQuestsChanged -= bind(this, &SubscriptionShopItem::updateClaimableByQuests);
     _questForFree.clear();
+    _shownQuest = nullptr;
     object()->setActive(true);
 
     const ProductWrapper& item = data->wrapper();
@@ -181,6 +182,9 @@ void SubscriptionShopItem::updateClaimableByQuests() {
     }
     if (claimButton) {
         claimButton->object()->setActive(quest->isFinished());
+        if (quest->isFinished() && std::exchange(_shownQuest, quest->quest) != quest->quest) {
+            claimButton->setInteractable(true);
+        }
     }
     _freeReward->setRewards(quest->template_->rewards);
     if (!quest->isFinished()) {

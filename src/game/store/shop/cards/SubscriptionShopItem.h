@@ -4,6 +4,7 @@
 
 namespace tw {
 
+struct GOPlayerQuest;
 class IPlayerState;
 class IQuestsModel;
 class ScrollRect;
@@ -55,6 +56,9 @@ private:
     Ptr<Sprite> _ribbonGift;
 
     std::string _questForFree;
+    /// The gift's quest as the card last showed it to claim. A rank subscription gives its quest again, a new one, for
+    /// each further day of its share: that one may be claimed, while the one whose claim is out may not.
+    Ptr<GOPlayerQuest> _shownQuest;
     LazyInjection<IPlayerState> _playerState;
     LazyInjection<IQuestsModel> _questsModel;
 };
