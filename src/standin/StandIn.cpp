@@ -309,6 +309,10 @@ void StandIn::stallWeb(const std::string& prefix) {
     _servers->addWebFault({WebServer::Fault::Kind::Stall, prefix, 0, {}});
 }
 
+void StandIn::floodWeb(const std::string& prefix) {
+    _servers->addWebFault({WebServer::Fault::Kind::Flood, prefix, 0, {}});
+}
+
 void StandIn::damageFile(const std::string& prefix) {
     _servers->addWebFault({WebServer::Fault::Kind::Damage, prefix, 0, {}});
 }

@@ -143,6 +143,9 @@ public:
     void failWeb(const std::string& prefix, int status, const std::string& body = {});
     /// Sends "200" and half of the body, then nothing more.
     void stallWeb(const std::string& prefix);
+    /// Sends "200" and then a chunked body that never ends, at a steady pace, until the client gives up or mendWeb().
+    /// Its bytes are in flight all the while: it is no held request.
+    void floodWeb(const std::string& prefix);
     /// Serves other bytes than the checksum list promises.
     void damageFile(const std::string& prefix);
     /// Serves what the function makes of each body, as a proxy that rewrites them would. It runs on the server's

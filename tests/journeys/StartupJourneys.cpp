@@ -1,4 +1,5 @@
 #include "FirstLesson.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
@@ -11,6 +12,8 @@
 #include "game/core/storage/IWritableStorage.h"
 #include "game/gui/controls/progress/SimpleProgressBar.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/server/http/AsyncHttpRequest.h"
+#include "game/server/http/HttpTransport.h"
 #include "game/startup/SplashScreen.h"
 #include "game/startup/resources/ResourceManagerHost.h"
 #include "support/game/Journey.h"
@@ -216,6 +219,25 @@ TEST_F(StartupJourney, ARefusedBundleIsTriedThreeTimes) {
     }
     standin().mendWeb();
     reconnect();
+}
+
+// A file server that sends the versions list or the bundles without end, steadily and with no stall, ends the start in
+// the dialog of a failed download, having cost the client no more memory than the most of a list; once the server is
+// sound, the dialog's button plays.
+TEST_F(StartupJourney, AnAnswerWithoutEndIsAFailedDownloadThatTheRetryMends) {
+    // Bundles first, as the first start is the one that downloads them.
+    for (const char* path : {"/s/bundles/", "/versions"}) {
+        SCOPED_TRACE(path);
+        standin().floodWeb(path);
+        closeClient();
+        launch();
+        waitForDialog(kDownloadFailed);
+        saveShot(format("journey-endless-{0}", text::replace(path, "/", "")));
+        EXPECT_LE(service<HttpTransport>()->mostBytesHeld(), AsyncHttpRequest::MostListBytes);
+        standin().mendWeb();
+        reconnect();
+        EXPECT_TRUE(isInGame());
+    }
 }
 
 struct Obstacle {

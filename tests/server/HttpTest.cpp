@@ -23,8 +23,9 @@ TEST(HttpForms, AreEscapedInOrder) {
 
 class Http : public StandInTest {
 protected:
-    Ptr<AsyncHttpRequest> get(const std::string& url) {
+    Ptr<AsyncHttpRequest> get(const std::string& url, int64_t mostBytes = AsyncHttpRequest::MostAnswerBytes) {
         const auto request = AsyncHttpRequest::makeRequest(url, {}, true, [this] { ++callbacks; });
+        request->mostBytes = mostBytes;
         const auto ended = service<IAsyncHttpClient>()->sendAsync(request);
         runUntil([&] { return ended->ready(); });
         return request;
@@ -54,6 +55,25 @@ TEST_F(Http, AStalledSuccessTimesOutAsAFailure) {
     EXPECT_EQ(request->resultStatusCode, 0);
     EXPECT_EQ(request->resultBody, "The request has timed out");
     EXPECT_EQ(callbacks, 1);
+}
+
+// An answer is read up to the most of its kind and no further: one sent without end fails there, and one that
+// announces more fails at its first bytes. Neither leaves a body behind, and the next answer is whole.
+TEST_F(Http, AnAnswerPastItsMostFailsAndKeepsNothing) {
+    standin().floodWeb("/gdpr");
+    const auto flooded = get(consentUrl);
+    EXPECT_EQ(flooded->resultStatusCode, 0);
+    EXPECT_EQ(flooded->resultBody, "");
+    EXPECT_LE(service<HttpTransport>()->mostBytesHeld(), AsyncHttpRequest::MostAnswerBytes);
+    EXPECT_GT(service<HttpTransport>()->mostBytesHeld(), AsyncHttpRequest::MostAnswerBytes / 2);
+
+    standin().mendWeb();
+    const auto whole = get(consentUrl);
+    EXPECT_EQ(whole->resultStatusCode, 200);
+    const auto announced = get(consentUrl, static_cast<int64_t>(whole->resultBody.size()) - 1);
+    EXPECT_EQ(announced->resultStatusCode, 0);
+    EXPECT_EQ(announced->resultBody, "");
+    EXPECT_EQ(get(consentUrl, static_cast<int64_t>(whole->resultBody.size()))->resultBody, whole->resultBody);
 }
 
 TEST_F(Http, TheLobbyRefusesALoginSignedWithAnotherKey) {

@@ -8,6 +8,7 @@
 #include "game/server/IServerTime.h"
 #include "game/server/ServerEventsName.h"
 #include "game/server/ServerMessageUtility.h"
+#include "game/server/login/SocialApplication.h"
 #include "game/server/protocol/XPacket.h"
 #include "game/server/requests/BattleRequests.h"
 #include "game/server/requests/ChatRequests.h"
@@ -334,6 +335,42 @@ TEST_F(Session, ALostChatIsReopenedUnlessADuplicateOrAClosingEndedIt) {
     runSeconds(11);
     EXPECT_FALSE(standin().isConnected(Service::UserInfo));
     takeErrors();
+}
+
+// A chat or user-info line whose first login has no answer (its answer cut, the login itself cut, its port refused)
+// comes back as a lost line does, after its pause, and the game line goes on without a word of it.
+TEST_F(Session, ASideLineWhoseFirstLoginFailsComesBack) {
+    const struct {
+        const char* name;
+        Service service;
+        ServerType type;
+        std::function<void()> fault;
+    } cases[] = {
+        {"the answer cut", Service::Chat, ServerType::Chat,
+         [this] { standin().cutAfter(Service::Chat, Direction::ToClient, 0, 2); }},
+        {"the login cut", Service::UserInfo, ServerType::UserInfo,
+         [this] { standin().cutAfter(Service::UserInfo, Direction::FromClient, 0); }},
+        {"the port refused", Service::Chat, ServerType::Chat, [this] { standin().setDown(Service::Chat); }},
+    };
+    for (const auto& [name, service, type, fault] : cases) {
+        SCOPED_TRACE(name);
+        restartClient();
+        const Ptr<IServer> server = tw::service<IServer>();
+        const auto configuration = make<ISettings::Configuration>();
+        configuration->lobbyServer = standin().url();
+        tw::service<ISettings>()->setServerConfiguration(configuration);
+        fault();
+        server->socialAuthentication(
+            true, [server](const Ptr<SocialApplication>&) { server->connect(); },
+            [](const std::string& error) { ADD_FAILURE() << error; });
+        runSeconds(3);
+        EXPECT_TRUE(server->isServerActive(ServerType::Game));
+        EXPECT_FALSE(server->isServerActive(type));
+        standin().setDown(service, false);
+        EXPECT_TRUE(runUntil([&] { return server->isServerActive(type); }, 10));
+        EXPECT_TRUE(standin().isConnected(service));
+        takeErrors();
+    }
 }
 
 TEST_F(Session, ALoginRefusedForItsTokenWaitsForTheNextLoginAndThenLogsInOnce) {

@@ -40,7 +40,7 @@ struct HeldBundles : ResourceManager {
         return path.substr(std::string_view(ResourceManagerHost::BundlesBasePath).size());
     }
     bool checkBundle(const std::string& path, int) override { return cached.contains(shortPath(path)); }
-    void loadBundle(const std::string& path, int, BundleDone onDone, BundleProgress onProgress) override {
+    void loadBundle(const std::string& path, int, std::int64_t, BundleDone onDone, BundleProgress onProgress) override {
         running.set(shortPath(path), onDone);
         reporting.set(shortPath(path), onProgress);
     }
@@ -59,9 +59,9 @@ protected:
         downloader = make<BundlesDownloader>(service<ILog>(), catalogue, bundles, service<IHomeThreadHelper>(),
                                              service<ILocalization>());
         ioc().replace(downloader);
-        StringMap<int> onServer;
+        StringMap<ListedFile> onServer;
         for (const char* path : {"tutorial/intro", "tutorial/crew", "base/ships", "base/maps", "fonts/fonts/en_us"}) {
-            onServer.set(ResourceManagerHost::BundlesBasePath + std::string(path), 1);
+            onServer.set(ResourceManagerHost::BundlesBasePath + std::string(path), {1, 1});
         }
         downloader->init(onServer);
     }
@@ -125,9 +125,9 @@ TEST_F(BundlesTest, ACachedBundleWhoseNameBeginsADownloadedOnesStillGoesAfterThe
     service<IWritableStorage>()->writeText(
         "bundles.json", R"({"levels": ["base"], "bundles": {"base": ["maps", "maps_hd", "ships"]}})");
     catalogue->read();
-    StringMap<int> onServer;
+    StringMap<ListedFile> onServer;
     for (const char* path : {"base/maps", "base/maps_hd", "base/ships"}) {
-        onServer.set(ResourceManagerHost::BundlesBasePath + std::string(path), 1);
+        onServer.set(ResourceManagerHost::BundlesBasePath + std::string(path), {1, 1});
     }
     downloader->init(onServer);
     bundles->cached = {"base/maps"};
@@ -222,7 +222,7 @@ protected:
 
     void load(const std::string& path) {
         host->loadBundle(
-            path, 1,
+            path, 1, 1,
             [this](const Ptr<AssetBundle>& bundle, const std::string& error) {
                 heard.push_back(bundle ? "loaded" : "error " + error);
             },
@@ -295,7 +295,7 @@ TEST_F(BundleHostTest, APackedVersionLeftInTheCacheGoesWhenTheServerHasANewerOne
     runFrames(1);
     cache(fleet, {"hull.txt"});
     tolerateErrors("Error");
-    host->loadBundle(fleet, 2, nullptr, nullptr);
+    host->loadBundle(fleet, 2, 1, nullptr, nullptr);
     EXPECT_EQ(countLogged("Remove bundle " + fleet + " with version 1 from cash. New version is 2"), 1);
     EXPECT_FALSE(BundleCache::contains(fleet, 1));
     EXPECT_EQ(countLogged("Loading asset bundle from https://127.0.0.1:1/files/" + fleet + "?v=2"), 1);

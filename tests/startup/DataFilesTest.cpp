@@ -2,13 +2,16 @@
 
 #include "base/Format.h"
 #include "base/Json.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
+#include "game/server/http/HttpTransport.h"
 #include "game/startup/BackEndFinder.h"
 #include "game/startup/SplashScreen.h"
 #include "game/startup/StartupRoutine.h"
 #include "game/startup/downloads/BulkDownload.h"
 #include "game/startup/downloads/ResourceDownloader.h"
+#include "game/startup/resources/ResourceManagerHost.h"
 #include "support/game/Journey.h"
 #include "support/game/SampleData.h"
 #include "support/game/StandInTest.h"
@@ -163,13 +166,15 @@ TEST_F(DataFolderTest, TheCleanUpRemovesOnlyWhatTheListNoLongerNames) {
 struct QueuedFiles : IResourceDownloader {
     explicit QueuedFiles(Ptr<IWritableStorage> storage) : storage(std::move(storage)) {}
 
-    void addTask(const std::string&, const std::string& fileNameOnServer, const std::string&, int) override {
+    void addTask(const std::string&, const std::string& fileNameOnServer, const std::string&, int,
+                 std::int64_t) override {
         queued.push_back(fileNameOnServer);
     }
     Ptr<WaitForSignalWithError> downloadFileAsync(const std::string& serverBaseDirectory,
                                                   const std::string& fileNameOnServer,
-                                                  const std::string& fileNameOnClient, int version) override {
-        addTask(serverBaseDirectory, fileNameOnServer, fileNameOnClient, version);
+                                                  const std::string& fileNameOnClient, int version,
+                                                  std::int64_t size) override {
+        addTask(serverBaseDirectory, fileNameOnServer, fileNameOnClient, version, size);
         return make<WaitForSignalWithError>();
     }
     std::string fileNameInStorage(const std::string& fileName) const override {
@@ -225,27 +230,89 @@ TEST_F(DataFolderTest, ADownloadFetchesWhatIsMissingOrStaleAndCountsEachResultOn
 class Downloader : public StandInTest {};
 
 TEST_F(Downloader, AWaitedFileThatFailsIsMarkedAndWritesNothingAndTheNextWaitStartsClean) {
-    standin().setDataFile("tides.json", "{\"calm\": 1}");
+    constexpr char kTides[] = "{\"calm\": 1}";
+    standin().setDataFile("tides.json", kTides);
     installSampleData();
     logIn();
     const auto configuration = make<ISettings::Configuration>(*service<ISettings>()->serverConfiguration());
     configuration->fileServer = standin().url();
     service<ISettings>()->setServerConfiguration(configuration);
     const Ptr<IResourceDownloader> downloader = service<IResourceDownloader>();
-    const auto failed = [&](const std::string& path, const std::string& local) {
-        const Ptr<WaitForSignalWithError> wait = downloader->downloadFileAsync("", path, local, 1);
-        EXPECT_TRUE(runUntil([&] { return wait->ready(); }));
-        return wait->error();
+    const std::int64_t size = std::string_view(kTides).size();
+    const struct {
+        const char* path;
+        std::int64_t listedSize;
+        bool fails;
+        const char* error;
+    } cases[] = {
+        {"/s/dict/lost.json", 1000, true, "Error when downloading '/s/dict/lost.json'! (404)"},
+        {"/s/dict/tides.json", size - 1, true, "I/O error when downloading '/s/dict/tides.json'!"},
+        {"/s/dict/tides.json", size, false, nullptr},
     };
+    for (const auto& [path, listedSize, fails, error] : cases) {
+        SCOPED_TRACE(listedSize);
+        const Ptr<WaitForSignalWithError> wait = downloader->downloadFileAsync("", path, "file.json", 1, listedSize);
+        EXPECT_TRUE(runUntil([&] { return wait->ready(); }));
+        EXPECT_EQ(wait->error(), fails);
+        EXPECT_EQ(downloader->downloadAsyncFailed, fails);
+        EXPECT_EQ(service<IWritableStorage>()->readText("file.json"),
+                  fails ? std::nullopt : std::optional<std::string>(kTides));
+        if (error) {
+            expectError(error);
+        }
+    }
+}
 
-    EXPECT_TRUE(failed("/s/dict/lost.json", "lost.json"));
-    expectError("Error when downloading '/s/dict/lost.json'! (404)");
-    EXPECT_TRUE(downloader->downloadAsyncFailed);
-    EXPECT_FALSE(downloader->fileExistsInStorage("lost.json"));
+// Sent without end at a steady pace, a data file, a bundle and the versions list each fail as a download does, having
+// held no more than the file's listed size or the most of a list, and write nothing. The transport tells the most that
+// any one answer has held, so the cases go in the order of their bounds.
+TEST_F(Downloader, AnAnswerWithoutEndFailsHavingHeldNoMoreThanItsSize) {
+    constexpr std::int64_t kFileSize = 100'000;
+    constexpr std::int64_t kBundleSize = 3'000'000;
+    standin().setDataFile("tides.json", "{}");
+    installSampleData();
+    logIn();
+    const auto configuration = make<ISettings::Configuration>(*service<ISettings>()->serverConfiguration());
+    configuration->fileServer = standin().url();
+    configuration->resourceRevisions = standin().url() + "/versions";
+    service<ISettings>()->setServerConfiguration(configuration);
+    const Ptr<HttpTransport> transport = service<HttpTransport>();
+    const Ptr<IWritableStorage> storage = service<IWritableStorage>();
+    tolerateErrors("I/O error when downloading");
+    tolerateErrors("Error while bundle download");
+    tolerateErrors("Error: The answer is longer");
 
-    EXPECT_FALSE(failed("/s/dict/tides.json", "tides.json"));
-    EXPECT_FALSE(downloader->downloadAsyncFailed);
-    EXPECT_EQ(service<IWritableStorage>()->readText("tides.json"), "{\"calm\": 1}");
+    standin().floodWeb("/s/dict/");
+    const Ptr<WaitForSignalWithError> file =
+        service<IResourceDownloader>()->downloadFileAsync("", "/s/dict/tides.json", "tides.json", 1, kFileSize);
+    ASSERT_TRUE(runUntil([&] { return file->ready(); }));
+    EXPECT_TRUE(file->error());
+    EXPECT_FALSE(storage->fileExists("tides.json"));
+    EXPECT_LE(transport->mostBytesHeld(), kFileSize);
+
+    standin().floodWeb("/s/bundles/");
+    const Ref<ResourceManagerHost> host = SceneObject::create("Host")->addComponent<ResourceManagerHost>();
+    runFrames(1);
+    std::optional<std::string> bundleError;
+    host->loadBundle(
+        std::string(ResourceManagerHost::BundlesBasePath) + "base/endless", 1, kBundleSize,
+        [&](const Ptr<AssetBundle>&, const std::string& error) { bundleError = error; }, nullptr);
+    ASSERT_TRUE(runUntil([&] { return bundleError.has_value(); }));
+    EXPECT_THAT(*bundleError, testing::HasSubstr(std::to_string(kBundleSize)));
+    EXPECT_LE(transport->mostBytesHeld(), kBundleSize);
+
+    standin().floodWeb("/versions");
+    const Ptr<IBulkDownloadTaskDownloader> lists = service<ISmartFactory<IBulkDownloadTaskDownloader>>()->create();
+    const auto listed = lists->downloadTaskAsync(configuration->resourceRevisions);
+    ASSERT_TRUE(runUntil([&] { return listed->ready(); }));
+    EXPECT_FALSE(lists->versionsResult().has_value());
+    EXPECT_LE(transport->mostBytesHeld(), AsyncHttpRequest::MostListBytes);
+    EXPECT_GT(transport->mostBytesHeld(), kBundleSize) << "the list came until it passed its most";
+
+    standin().mendWeb();
+    const auto listedAgain = lists->downloadTaskAsync(configuration->resourceRevisions);
+    ASSERT_TRUE(runUntil([&] { return listedAgain->ready(); }));
+    EXPECT_TRUE(lists->versionsResult().has_value());
 }
 
 TEST_F(Journey, ATestWithoutAnArchiveOfItsOwnStillGetsItsFiles) {
@@ -253,7 +320,7 @@ TEST_F(Journey, ATestWithoutAnArchiveOfItsOwnStillGetsItsFiles) {
     standin().setDataFile("tides.json", "{}");
     standin().patchWebAnswer("/social/application", {{"ab_test", {{"prefix", "calm"}}}});
     standin().failWeb("/versions", 200,
-                      format("\n/s/dict/bundles.json 1 1\n/s/dict/tides.json 1 1\n{0} 1 1", kVariant));
+                      format("\n/s/dict/bundles.json 1 1\n/s/dict/tides.json 1 1\n{0} 1 11", kVariant));
     standin().failWeb(kVariant, 200, "{\"calm\": 1}");
     launch();
     const Ptr<IWritableStorage> storage = service<IWritableStorage>();

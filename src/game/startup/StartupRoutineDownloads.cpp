@@ -36,6 +36,8 @@ using enum InitStatHelper::InitStep;
 constexpr const char* LogTag = GameController::LogTag;
 constexpr char ABTestPathTemplate[] = "/s/ab/out/{0}/dict";
 constexpr char DictArchivePathOnServer[] = "/s/dict.zip";
+/// The common archive has no line in the versions list, and so no size of its own; it is held whole until unpacked.
+constexpr std::int64_t MostUnlistedArchiveBytes = std::int64_t{256} << 20;
 constexpr char BackgroundDownloadDialogFlag[] = "localsave/flag_backgroundDownloadDialog";
 constexpr char kTutorialPart[] = "tutorial";
 constexpr char kBasePart[] = "base";
@@ -137,13 +139,16 @@ Routine StartupRoutine::downloadArchive(Ptr<IBulkDownload> download, VersionsLis
         return !_abTestPath.empty() && text::contains(file.fileName, _abTestPath);
     };
     const std::string testArchive = _abTestPath + ".zip";
-    const bool hasTestArchive = BulkDownload::findTaskByName(_lists->versionsResult().value(), testArchive) >= 0;
+    const VersionsList& versions = _lists->versionsResult().value();
+    const int testArchiveEntry = BulkDownload::findTaskByName(versions, testArchive);
+    const bool hasTestArchive = testArchiveEntry >= 0;
     const std::string archive = hasTestArchive ? testArchive : DictArchivePathOnServer;
+    const std::int64_t archiveSize = hasTestArchive ? versions[testArchiveEntry].fileSize : MostUnlistedArchiveBytes;
 
     VersionsList files = resources.filter([&](const BulkDownloaderTask& file) {
         return !text::contains(file.fileName, DataFiles::DataPathOnServer) && !isVariant(file);
     });
-    files.push_back({archive, highestRevision(resources)});
+    files.push_back({archive, highestRevision(resources), archiveSize});
     co_await fetchFiles(download, files, folders);
     if (_failed) {
         co_return;
@@ -195,7 +200,7 @@ Routine StartupRoutine::loadBundles() {
     reloadData();
     service<IAssetsCatalogue>()->read();
     service<BundlePhase>()->setServerFiles(_filteredFiles);
-    _bundles->init(BulkDownloaderTaskFilter::revisionsUnder(_filteredFiles, ResourceManagerHost::BundlesBasePath));
+    _bundles->init(BulkDownloaderTaskFilter::filesUnder(_filteredFiles, ResourceManagerHost::BundlesBasePath));
 
     const TimeSpan start = service<IClock>()->steady();
     BundlePhase::sendBundlePhase(*service<IStat>(), true, _controller->currentBundlesPart(), 0);

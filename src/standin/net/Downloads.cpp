@@ -21,14 +21,15 @@ std::string versionLine(const std::string& path, std::string_view fingerprint, s
     return path + ' ' + std::to_string(revision) + ' ' + std::to_string(size) + '\n';
 }
 
-std::string bundleVersionLine(const std::string& path, const Content::Listing& files) {
+/// The size is the archive's, which the client takes for the most it may be sent.
+std::string bundleVersionLine(const std::string& path, const Content::Listing& files, std::size_t packedSize) {
     std::string fingerprint;
     std::size_t size = 0;
     for (const auto& [name, file] : files) {
         fingerprint += name + std::to_string(last_write_time(file).time_since_epoch().count());
         size += file_size(file);
     }
-    return versionLine(path, fingerprint + std::to_string(size), size);
+    return versionLine(path, fingerprint + std::to_string(size), packedSize);
 }
 
 /// The level that lists the bundle, or else the first one.
@@ -61,7 +62,7 @@ std::string Downloads::versionList() {
         for (const auto& [path, bytes] : _files)
             list += versionLine(path, bytes, bytes.size());
         for (const auto& [path, files] : _bundles)
-            list += bundleVersionLine(path, files);
+            list += bundleVersionLine(path, files, packedBundle(path).size());
         _versionList = std::move(list);
     }
     return *_versionList;
@@ -84,19 +85,25 @@ std::optional<std::string> Downloads::file(const std::string& path) {
         return dataArchive();
     if (const auto found = _files.find(path); found != _files.end())
         return found->second;
-    const auto bundle = _bundles.find(path);
-    if (bundle == _bundles.end())
+    if (!_bundles.contains(path))
         return std::nullopt;
+    return packedBundle(path);
+}
 
+const std::string& Downloads::packedBundle(const std::string& path) {
+    const auto packed = _packedBundles.find(path);
+    if (packed != _packedBundles.end())
+        return packed->second;
     std::map<std::string, std::string> entries;
-    for (const auto& [name, file] : bundle->second)
+    for (const auto& [name, file] : _bundles.at(path))
         entries[name] = readFile(file);
-    return packZip(entries);
+    return _packedBundles[path] = packZip(entries);
 }
 
 void Downloads::forget() {
     _files.clear();
     _bundles.clear();
+    _packedBundles.clear();
     _versionList.reset();
     _checksumList.reset();
 }

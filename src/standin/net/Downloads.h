@@ -26,11 +26,14 @@ private:
     void indexTexts();
     void indexBundles();
     std::string dataArchive() const;
+    /// Packed when first listed, as the list gives each bundle's size, and kept for the requests that follow.
+    const std::string& packedBundle(const std::string& path);
 
     Content& _content;
     std::map<std::string, std::string> _files;
-    /// Bundles are large and most tests fetch none, so they are packed only on request.
+    /// Bundles are large and most tests fetch none, so their files are read only when the list is asked for.
     std::map<std::string, Content::Listing> _bundles;
+    std::map<std::string, std::string> _packedBundles;
     /// Made once for each index: every start of the client asks for them.
     std::optional<std::string> _versionList;
     std::optional<std::string> _checksumList;

@@ -15,6 +15,9 @@ constexpr const char* kBytesType = "application/octet-stream";
 constexpr std::size_t kMostRequestsPerConnection = 1000;
 /// How often the shutdown wakes the workers that wait on their connections, until all have ended.
 constexpr auto kShutdownPoll = std::chrono::milliseconds(1);
+/// An endless answer's pace: 64 KiB every 2 ms, 32 MB/s, as a fast server would send.
+constexpr std::size_t kFloodChunkBytes = 64 << 10;
+constexpr auto kFloodPause = std::chrono::milliseconds(2);
 
 /// A thread per connection: none is started before it is needed, and a stalled request never starves another.
 class Workers : public httplib::TaskQueue {
@@ -257,7 +260,10 @@ void WebServer::handle(const httplib::Request& request, httplib::Response& respo
     if (const Fault* fault = faultFor(Fault::Kind::Rewrite, path))
         body = fault->rewrite(body);
     response.status = result.status;
-    if (faultFor(Fault::Kind::Stall, path))
+    if (faultFor(Fault::Kind::Flood, path)) {
+        response.status = 200;
+        sendWithoutEnd(response, path);
+    } else if (faultFor(Fault::Kind::Stall, path))
         sendHalf(response, path, body);
     else
         response.set_content(body, result.json.is_null() ? kBytesType : "application/json");
@@ -294,7 +300,24 @@ void WebServer::sendHalf(httplib::Response& response, const std::string& path, c
         --_heldRequests;
         return false;
     };
-    response.set_content_provider(body.size() + 1, kBytesType, provide);
+    // The length announced is the body's own, which a client may hold an answer to; the half never makes it whole.
+    response.set_content_provider(body.size(), kBytesType, provide);
+}
+
+// The connection is dropped when the fault is mended, so that what was sent never passes for a whole answer. Unlike a
+// stall it holds no request back: its bytes are in flight, so a test's virtual clock stands while they come.
+void WebServer::sendWithoutEnd(httplib::Response& response, const std::string& path) {
+    const auto provide = [this, path](std::size_t, httplib::DataSink& sink) {
+        const std::string chunk(kFloodChunkBytes, 'x');
+        const auto flooding = [&] {
+            const auto lock = _backend.lock();
+            return faultFor(Fault::Kind::Flood, path) != nullptr;
+        };
+        while (flooding() && sink.write(chunk.data(), chunk.size()))
+            std::this_thread::sleep_for(kFloodPause);
+        return false;
+    };
+    response.set_chunked_content_provider(kBytesType, provide);
 }
 
 } // namespace tw::standin

@@ -18,7 +18,7 @@ namespace tw::standin {
 class WebServer {
 public:
     struct Fault {
-        enum class Kind { Fail, Stall, Damage, Rewrite };
+        enum class Kind { Fail, Stall, Damage, Rewrite, Flood };
         Kind kind = Kind::Fail;
         std::string prefix;
         int status = 0;
@@ -46,6 +46,7 @@ private:
     WebAnswer answer(const std::string& path, const Json& fields);
     const Fault* faultFor(Fault::Kind kind, const std::string& path) const;
     void sendHalf(httplib::Response& response, const std::string& path, const std::string& body);
+    void sendWithoutEnd(httplib::Response& response, const std::string& path);
 
     Backend& _backend;
     WebRoutes& _routes;

@@ -3,6 +3,7 @@
 #include "base/List.h"
 #include "game/core/threading/WaitObjects.h"
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -49,9 +50,10 @@ public:
     virtual const std::string& error() const = 0;
     /// Whether the cache holds that version. A bundle's path is the one on the file server.
     virtual bool checkBundle(const std::string& bundlePath, int version) = 0;
-    virtual void loadBundle(const std::string& bundlePath, int version, BundleDone onDone,
+    /// `size` is the bundle's as the file server lists it: a download that comes longer fails.
+    virtual void loadBundle(const std::string& bundlePath, int version, std::int64_t size, BundleDone onDone,
                             BundleProgress onProgress = {}) = 0;
-    virtual Ptr<WaitForSignalWithError> loadBundleAsync(const std::string& bundlePath, int version,
+    virtual Ptr<WaitForSignalWithError> loadBundleAsync(const std::string& bundlePath, int version, std::int64_t size,
                                                         BundleProgress onProgress = {}) = 0;
     /// Takes a key of `getBundleNames`. Assets that are in use live on.
     virtual void unloadBundle(const std::string& key) = 0;

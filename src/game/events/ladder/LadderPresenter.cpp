@@ -3,6 +3,7 @@
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
 #include "game/clan/war/ILadderModel.h"
+#include "game/core/scheduling/IScheduler.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/model/IPlayerState.h"
@@ -10,10 +11,18 @@
 #include "game/events/ladder/LadderWindow.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/server/IServer.h"
+#include "game/server/ServerAnswer.h"
 #include "game/server/requests/ClanRequests.h"
 #include "game/server/requests/ProfileRequests.h"
 
 namespace tw {
+namespace {
+
+/// The ladders come from the user-info server.
+constexpr ServerType kLadderLine = ServerType::UserInfo;
+
+} // namespace
 
 LadderPresenter::LadderPresenter(Ptr<IGUIManager> guiManager, Ptr<ILadderModel> ladderModel)
     : _guiManager(std::move(guiManager)), _ladderModel(std::move(ladderModel)) {}
@@ -53,11 +62,57 @@ void LadderPresenter::setLadderAfterTabChange() {
     if (_type == LadderType::Player) {
         (daily ? _ladderModel->updateDailyUsersLadder : _ladderModel->updateGlobalUsersLadder) +=
             bind(this, &LadderPresenter::initPlayerLadder);
-        daily ? _ladderModel->userDailyLadder() : _ladderModel->userGlobalLadder();
     } else {
         (daily ? _ladderModel->updateDailyClansLadder : _ladderModel->updateGlobalClansLadder) +=
             bind(this, &LadderPresenter::initClanLadder);
+    }
+    if (_server->isServerActive(kLadderLine)) {
+        ask();
+    } else {
+        waitForTheLine();
+    }
+}
+
+void LadderPresenter::ask() {
+    const bool daily = _tab == LadderTabs::daily;
+    if (_type == LadderType::Player) {
+        daily ? _ladderModel->userDailyLadder() : _ladderModel->userGlobalLadder();
+    } else {
         daily ? _ladderModel->clanDailyLadder() : _ladderModel->clanGlobalLadder();
+    }
+}
+
+// The line may be down for a while: lost, or back only after a login that failed. A ladder asked meanwhile would be
+// answered "disconnected" as the line came back, and the window would stay empty without a word. It is asked once
+// the line is up; a window that waits for the line longer than a list is waited for says why, and still fills when the
+// line comes.
+void LadderPresenter::waitForTheLine() {
+    if (std::exchange(_waitsForTheLine, true)) {
+        return;
+    }
+    _server->onConnected += bind(this, &LadderPresenter::lineConnected);
+    _lineLate = _scheduler->schedule(ListGiveUpMilliseconds, bind(this, &LadderPresenter::lineIsLate));
+}
+
+void LadderPresenter::lineConnected(ServerType type) {
+    if (type != kLadderLine) {
+        return;
+    }
+    stopWaitingForTheLine();
+    _window->changeLoading(true);
+    ask();
+}
+
+void LadderPresenter::lineIsLate() {
+    _lineLate = nullptr;
+    showEmpty();
+    MessageBoxWindow::showError(List<std::string>{"error/connection_error", "message/check_internet"});
+}
+
+void LadderPresenter::stopWaitingForTheLine() {
+    if (std::exchange(_waitsForTheLine, false)) {
+        _server->onConnected -= bind(this, &LadderPresenter::lineConnected);
+        _scheduler->remove(std::exchange(_lineLate, nullptr));
     }
 }
 
@@ -111,14 +166,22 @@ void LadderPresenter::ladderFailed(const std::string& command, const std::string
     if (command != shownCommand()) {
         return;
     }
+    if (errorType == ServerErrorDisconnected && !_server->isServerActive(kLadderLine)) {
+        waitForTheLine();
+        return;
+    }
     unsubscribe();
+    showEmpty();
+    MessageBoxWindow::showRefusal(errorType);
+}
+
+void LadderPresenter::showEmpty() {
     _window->changeLoading(false);
     if (_type == LadderType::Player) {
         _window->initPlayerLadder({}, nullptr);
     } else {
         _window->initClanLadder({}, nullptr);
     }
-    MessageBoxWindow::showRefusal(errorType);
 }
 
 std::string LadderPresenter::shownCommand() const {
@@ -130,6 +193,7 @@ std::string LadderPresenter::shownCommand() const {
 }
 
 void LadderPresenter::shutdown() {
+    stopWaitingForTheLine();
     unsubscribe();
     _ladderModel->onLadderFailed.removeAll(this);
     if (_window) {

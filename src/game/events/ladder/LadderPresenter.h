@@ -11,6 +11,10 @@ class IGUIDialog;
 class IGUIManager;
 class ILadderModel;
 class IPlayerState;
+class IScheduler;
+class ISchedulerTask;
+class IServer;
+enum class ServerType;
 class LadderWindow;
 struct GOClanMeta;
 struct GOUserInfoWrapper;
@@ -32,6 +36,12 @@ private:
     void tabChanged(int tab);
     void afterShow(const Ref<IGUIDialog>& window);
     void setLadderAfterTabChange();
+    void ask();
+    void waitForTheLine();
+    void lineConnected(ServerType type);
+    void lineIsLate();
+    void stopWaitingForTheLine();
+    void showEmpty();
     void unsubscribe();
     void initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, const Ptr<GOUserInfoWrapper>& self, int delta);
     void initClanLadder(const List<Ptr<GOClanMeta>>& list, const Ptr<GOClanMeta>& ownClan, int delta);
@@ -43,6 +53,11 @@ private:
     Ptr<IGUIManager> _guiManager;
     Ptr<ILadderModel> _ladderModel;
     LazyInjection<IPlayerState> _playerState;
+    LazyInjection<IServer> _server;
+    LazyInjection<IScheduler> _scheduler;
+    /// While the line of the ladders is down: the moment the window stops waiting for it and says why.
+    Ptr<ISchedulerTask> _lineLate;
+    bool _waitsForTheLine = false;
     Ref<LadderWindow> _window;
     LadderType _type = LadderType::Player;
     LadderTabs _tab = LadderTabs::global;

@@ -76,6 +76,7 @@ bool XConnection::connect(const std::string& host, int port, ServerType type) {
     reset();
     _active = true;
     _listening = true;
+    _mayReconnect = true;
     _lastMessageID = 0;
     _sendQueue.reset(1);
     _host = host;

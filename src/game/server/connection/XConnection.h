@@ -46,7 +46,8 @@ public:
 
     /// Stays true while a lost socket is being replaced.
     bool ready() const { return _active && _authorized; }
-    /// Whether the owner may connect again after the end.
+    /// Whether the owner may connect again after the end: unless the server forbade it, as it does for a second client
+    /// or a refused token, until the next `connect`.
     bool isMayReconnect() const { return _mayReconnect; }
 
     bool connect(const std::string& host, int port, ServerType type);
@@ -140,7 +141,9 @@ private:
     bool _authInitiated = false;
     bool _authorized = false;
     bool _tryToReconnect = false;
-    bool _mayReconnect = false;
+    /// A connection whose login never got its answer (cut, refused, or a port that would not open) may come back as
+    /// one that was lost: only the server's word forbids it.
+    bool _mayReconnect = true;
     std::string _reconnectKey;
     int _lastMessageID = 0;
     std::optional<TimeSpan> _lastReceiveTime;

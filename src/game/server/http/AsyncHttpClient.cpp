@@ -14,6 +14,7 @@ constexpr int kTimeoutSeconds = 15;
 HttpTransfer::Request describe(const AsyncHttpRequest& request) {
     HttpTransfer::Request transfer;
     transfer.url = request.url;
+    transfer.mostBytes = request.mostBytes;
     transfer.headers = {"Cache-Control: max-age=0, no-cache, no-store", "Pragma: no-cache"};
     if (request.method == AsyncHttpRequest::Method::POST) {
         transfer.body = request.body;

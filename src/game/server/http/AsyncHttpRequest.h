@@ -5,11 +5,17 @@
 #include "game/core/Payload.h"
 #include "game/server/http/Fields.h"
 
+#include <cstdint>
+
 namespace tw {
 
 class AsyncHttpRequest : public virtual Object {
 public:
     enum class Method { GET, POST };
+    /// The router's, the lobby's and the meta answers, JSON answers and statistics are a few kilobytes at most.
+    static constexpr std::int64_t MostAnswerBytes = std::int64_t{1} << 20;
+    /// The file server's versions and checksum lists grow with the game's files, a line for each.
+    static constexpr std::int64_t MostListBytes = std::int64_t{16} << 20;
     /// Takes (request, status code, body) or nothing.
     using Callback = Listener<const Ptr<AsyncHttpRequest>&, int, const std::string&>;
 
@@ -32,6 +38,8 @@ public:
     Payload extra;
     /// Called once, on the main thread, when the request ends.
     Callback callback;
+    /// A longer answer is a failed request, with no status and no body.
+    std::int64_t mostBytes = MostAnswerBytes;
 
     /// 0 when no whole answer arrived: a time-out, a transport error, an untrusted certificate.
     int resultStatusCode = 0;

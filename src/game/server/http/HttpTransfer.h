@@ -19,6 +19,10 @@ public:
         std::vector<std::string> headers;
         /// The transfer fails when nothing arrives for this long; 0 waits for ever.
         int stallTimeoutSeconds = 0;
+        /// An answer longer than this fails as soon as it is known to be, and what came of it is dropped: a server that
+        /// sends without end costs no more memory than this. Each kind of request sets its own (`AsyncHttpRequest`,
+        /// `fileRequest`); one that sets none may have no answer body at all.
+        std::int64_t mostBytes = 0;
     };
 
     struct Result {

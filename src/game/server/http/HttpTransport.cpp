@@ -1,8 +1,10 @@
 #include "game/server/http/HttpTransport.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "base/Format.h"
 #include "engine/scene/Application.h"
 #include "game/core/storage/LocalFaults.h"
 
@@ -17,10 +19,24 @@ constexpr long kMaxRedirects = 8;
 /// idle a few seconds, and a request written into one as it closes fails with a broken pipe.
 constexpr long kMostSecondsToReuseAConnection = 2;
 constexpr char kAbandoned[] = "The transfer was abandoned";
+constexpr char kTooLong[] = "The answer is longer than its most of {0} bytes";
 
 /// What fails for the device's own settings would fail on any network.
 std::optional<LocalFault> localFaultOf(CURLcode code) {
     return code == CURLE_SSL_CACERT_BADFILE ? std::optional(LocalFault::CertificateFile) : std::nullopt;
+}
+
+/// Grows a body to take `count` more bytes by doubling, as a string does, but never past `most`, which a string's own
+/// doubling would pass: a reserve on an empty string allocates what it is asked for.
+void makeRoom(std::string& body, size_t count, int64_t most) {
+    const size_t needed = body.size() + count;
+    if (needed <= body.capacity())
+        return;
+    const auto doubled = static_cast<int64_t>(std::max(needed, 2 * body.capacity()));
+    std::string grown;
+    grown.reserve(static_cast<size_t>(std::max(std::min(doubled, most), static_cast<int64_t>(needed))));
+    grown.append(body);
+    body.swap(grown);
 }
 
 bool isLoopback(std::string_view url) {
@@ -38,19 +54,34 @@ struct HttpTransport::Job {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::array<char, CURL_ERROR_SIZE> errorText{};
+    bool tooLong = false;
+    std::atomic<int64_t>* mostBytesHeld = nullptr;
 
+    // Every answer passes here, so this is where its size is bounded, whoever asked and whatever the server sends: a
+    // length announced past the bound fails at the first bytes, and a chunked stream at the bytes that would pass it.
     static size_t receive(char* bytes, size_t, size_t count, void* context) noexcept {
-        const Job& job = *static_cast<Job*>(context);
+        Job& job = *static_cast<Job*>(context);
         HttpTransfer& transfer = *job.transfer;
+        const int64_t most = transfer.request().mostBytes;
+        curl_off_t expected = 0;
+        curl_easy_getinfo(job.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        const int64_t held = transfer._bytesReceived;
+        if (expected > most || static_cast<int64_t>(count) > most - held) {
+            job.tooLong = true;
+            return 0; // which ends the transfer
+        }
         try {
+            // One allocation of the announced size, where growing by doubling would at times hold twice the answer.
+            makeRoom(transfer._result.body, held == 0 && expected > 0 ? static_cast<size_t>(expected) : count, most);
             transfer._result.body.append(bytes, count);
         } catch (const std::exception&) {
             return 0;
         }
-        curl_off_t expected = 0;
-        curl_easy_getinfo(job.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         transfer._bytesExpected = expected > 0 ? expected : 0;
         transfer._bytesReceived += static_cast<int64_t>(count);
+        const auto capacity = static_cast<int64_t>(transfer._result.body.capacity());
+        if (capacity > *job.mostBytesHeld)
+            *job.mostBytesHeld = capacity;
         return count;
     }
 };
@@ -110,6 +141,7 @@ void HttpTransport::adoptWaitingJobs() {
     while (!_waiting.empty()) {
         _running.splice(_running.end(), _waiting, _waiting.begin());
         Job& job = _running.back();
+        job.mostBytesHeld = &_mostBytesHeld;
         job.easy = curl_easy_init();
         if (job.easy)
             configure(job);
@@ -160,7 +192,9 @@ void HttpTransport::finishCompletedJobs() {
         Job* job = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
         const CURLcode code = message->data.result;
-        const char* reason = job->errorText[0] != '\0' ? job->errorText.data() : curl_easy_strerror(code);
+        std::string reason = job->errorText[0] != '\0' ? job->errorText.data() : curl_easy_strerror(code);
+        if (job->tooLong)
+            reason = format(kTooLong, job->transfer->request().mostBytes);
         if (const std::optional<LocalFault> fault = localFaultOf(code))
             _faults->note(*fault);
         finish(*job, code == CURLE_OK ? "" : reason);
@@ -181,7 +215,7 @@ void HttpTransport::finish(Job& job, std::string error) {
     if (error.empty())
         curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &statusCode);
     else
-        transfer->_result.body.clear();
+        std::string().swap(transfer->_result.body); // its memory too, which `clear` would keep
     transfer->_result.statusCode = static_cast<int>(statusCode);
     transfer->_result.error = std::move(error);
 

@@ -29,6 +29,9 @@ public:
     /// Makes an unfinished transfer finish soon, with an error.
     void abandon(HttpTransfer& transfer);
     int unfinishedCount() const { return _unfinished; }
+    /// The most bytes that one answer has held at once since the transport was made: what a server, whatever it
+    /// sends, has cost the client's memory.
+    int64_t mostBytesHeld() const { return _mostBytesHeld; }
 
 private:
     struct Job;
@@ -48,6 +51,8 @@ private:
     /// Touched by the background thread only.
     std::list<Job> _running;
     std::atomic<int> _unfinished = 0;
+    /// Written by the background thread only.
+    std::atomic<int64_t> _mostBytesHeld = 0;
     std::atomic<bool> _stopping = false;
     std::thread _thread;
 };

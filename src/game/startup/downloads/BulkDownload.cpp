@@ -47,7 +47,7 @@ void BulkDownload::download(const VersionsList& filesToDownload, const FolderMap
     _total = _pending.count();
     for (const BulkDownloaderTask& task : _pending) {
         const std::string localPath = TaskUtils::transformToLocalPath(task.fileName, resourceFoldersFilter);
-        _downloader->addTask(task.serverBaseDirectory, task.fileName, localPath, task.fileRevision);
+        _downloader->addTask(task.serverBaseDirectory, task.fileName, localPath, task.fileRevision, task.fileSize);
     }
     if (_pending.empty()) {
         reportProgress();
@@ -106,6 +106,7 @@ Ptr<ICoroutineInstruction> BulkDownloadTaskDownloader::downloadTaskAsync(const s
 
 Routine BulkDownloadTaskDownloader::downloadTask(std::string url) {
     const auto request = make<AsyncHttpRequest>(AsyncHttpRequest::Method::GET, url);
+    request->mostBytes = AsyncHttpRequest::MostListBytes;
     co_await _http->sendAsync(request);
     if (request->resultStatusCode != kHttpOk) {
         co_return;

@@ -70,10 +70,18 @@ VersionsList BulkDownloaderTaskFilter::filterStartWith(const VersionsList& tasks
 
 StringMap<int> BulkDownloaderTaskFilter::revisionsUnder(const VersionsList& tasks, const std::string& folder) {
     StringMap<int> revisions;
-    for (const BulkDownloaderTask& task : filterStartWith(tasks, "/" + folder)) {
-        revisions.set(task.fileName.substr(1), task.fileRevision);
+    for (const auto& [path, file] : filesUnder(tasks, folder)) {
+        revisions.set(path, file.revision);
     }
     return revisions;
+}
+
+StringMap<ListedFile> BulkDownloaderTaskFilter::filesUnder(const VersionsList& tasks, const std::string& folder) {
+    StringMap<ListedFile> files;
+    for (const BulkDownloaderTask& task : filterStartWith(tasks, "/" + folder)) {
+        files.set(task.fileName.substr(1), {task.fileRevision, task.fileSize});
+    }
+    return files;
 }
 
 List<ResourceVerifierTask> ResourceVerifierTaskParser::deserialize(const FolderMap& resourcesBaseFolders,

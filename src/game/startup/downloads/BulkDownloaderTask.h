@@ -25,6 +25,12 @@ struct BulkDownloaderTask {
 };
 using VersionsList = List<BulkDownloaderTask>;
 
+/// What the versions list says of one file.
+struct ListedFile {
+    int revision = 0;
+    std::int64_t size = 0;
+};
+
 /// One file of the checksum list.
 struct ResourceVerifierTask {
     /// The local path.
@@ -53,6 +59,7 @@ namespace BulkDownloaderTaskFilter {
 VersionsList filterStartWith(const VersionsList& tasks, std::string_view pathStartsWith);
 /// The revisions of the files in a folder. Both the folder and the keys lack the leading "/".
 StringMap<int> revisionsUnder(const VersionsList& tasks, const std::string& folder);
+StringMap<ListedFile> filesUnder(const VersionsList& tasks, const std::string& folder);
 } // namespace BulkDownloaderTaskFilter
 
 namespace ResourceVerifierTaskParser {

@@ -7,10 +7,11 @@ namespace tw {
 
 inline constexpr int kHttpOk = 200;
 
-/// A large file may take any time, but one that stalls fails, so that the player is offered another try.
-inline HttpTransfer::Request fileRequest(std::string url) {
+/// A large file may take any time, but one that stalls fails, so that the player is offered another try; and one that
+/// runs past the size that the file server's list gives it fails as well, however steadily it comes.
+inline HttpTransfer::Request fileRequest(std::string url, std::int64_t listedSize) {
     constexpr int kStallTimeoutSeconds = 30;
-    return {.url = std::move(url), .stallTimeoutSeconds = kStallTimeoutSeconds};
+    return {.url = std::move(url), .stallTimeoutSeconds = kStallTimeoutSeconds, .mostBytes = listedSize};
 }
 
 } // namespace tw

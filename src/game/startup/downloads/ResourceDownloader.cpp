@@ -55,12 +55,12 @@ ResourceDownloader::~ResourceDownloader() {
 }
 
 void ResourceDownloader::addTask(const std::string& serverBaseDirectory, const std::string& fileNameOnServer,
-                                 const std::string& fileNameOnClient, int version) {
+                                 const std::string& fileNameOnClient, int version, std::int64_t size) {
     // The server path brings a slash of its own; file servers are used to the two.
     const std::string url = format("{0}{1}/{2}?v={3}", _settings->serverConfiguration()->fileServer,
                                    serverBaseDirectory, fileNameOnServer, version);
     const std::lock_guard lock(_mutex);
-    _queue.push_back({url, fileNameOnServer, fileNameOnClient});
+    _queue.push_back({url, fileNameOnServer, fileNameOnClient, size});
     if (std::exchange(_active, true)) {
         return;
     }
@@ -75,9 +75,10 @@ void ResourceDownloader::addTask(const std::string& serverBaseDirectory, const s
 
 Ptr<WaitForSignalWithError> ResourceDownloader::downloadFileAsync(const std::string& serverBaseDirectory,
                                                                   const std::string& fileNameOnServer,
-                                                                  const std::string& fileNameOnClient, int version) {
+                                                                  const std::string& fileNameOnClient, int version,
+                                                                  std::int64_t size) {
     downloadAsyncFailed = false;
-    addTask(serverBaseDirectory, fileNameOnServer, fileNameOnClient, version);
+    addTask(serverBaseDirectory, fileNameOnServer, fileNameOnClient, version, size);
     return make<DownloadState>(this, fileNameOnServer);
 }
 
@@ -112,7 +113,8 @@ bool ResourceDownloader::startNext(ResourceDownloadInfo& file) {
         file = std::move(_queue.front());
         _queue.pop_front();
         _log->LogFormat(LogTag, "Downloading '{0}' to '{1}'...", file.url, file.fileNameOnClient);
-        _transfer = _transport->start(fileRequest(file.url));
+        // Held whole before it is written: bounded by its listed size, one file at a time.
+        _transfer = _transport->start(fileRequest(file.url, file.size));
     }
     return _active;
 }
@@ -121,6 +123,7 @@ bool ResourceDownloader::store(const ResourceDownloadInfo& file, HttpTransfer& t
     const HttpTransfer::Result& result = transfer.result();
     if (result.statusCode == 0) {
         _log->LogErrorFormat(LogTag, "I/O error when downloading '{0}'!", file.fileNameOnServer);
+        _log->LogFormat(LogTag, "{0}: {1}", file.fileNameOnServer, result.error);
         return false;
     }
     if (result.statusCode != kHttpOk) {

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/Object.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -28,12 +29,14 @@ public:
     /// Set when the file that `downloadFileAsync` waits for failed; cleared by the next such wait.
     bool downloadAsyncFailed = false;
 
+    /// A file that comes longer than `size`, the size that the list gives, fails.
     virtual void addTask(const std::string& serverBaseDirectory, const std::string& fileNameOnServer,
-                         const std::string& fileNameOnClient, int version) = 0;
+                         const std::string& fileNameOnClient, int version, std::int64_t size) = 0;
     /// `addTask`, with a wait for that file's result.
     virtual Ptr<WaitForSignalWithError> downloadFileAsync(const std::string& serverBaseDirectory,
                                                           const std::string& fileNameOnServer,
-                                                          const std::string& fileNameOnClient, int version) = 0;
+                                                          const std::string& fileNameOnClient, int version,
+                                                          std::int64_t size) = 0;
     virtual std::string fileNameInStorage(const std::string& fileName) const = 0;
     virtual bool fileExistsInStorage(const std::string& fileName) const = 0;
     /// No file is queued or on its way.
@@ -48,10 +51,11 @@ public:
     ~ResourceDownloader() override;
 
     void addTask(const std::string& serverBaseDirectory, const std::string& fileNameOnServer,
-                 const std::string& fileNameOnClient, int version) override;
+                 const std::string& fileNameOnClient, int version, std::int64_t size) override;
     Ptr<WaitForSignalWithError> downloadFileAsync(const std::string& serverBaseDirectory,
                                                   const std::string& fileNameOnServer,
-                                                  const std::string& fileNameOnClient, int version) override;
+                                                  const std::string& fileNameOnClient, int version,
+                                                  std::int64_t size) override;
     std::string fileNameInStorage(const std::string& fileName) const override;
     bool fileExistsInStorage(const std::string& fileName) const override;
     bool isIdle() const override;
@@ -64,6 +68,7 @@ private:
         std::string url;
         std::string fileNameOnServer;
         std::string fileNameOnClient;
+        std::int64_t size = 0;
     };
     class DownloadState;
 

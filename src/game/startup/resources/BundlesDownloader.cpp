@@ -35,7 +35,7 @@ BundlesDownloader::BundlesDownloader(Ptr<ILog> log, Ptr<IAssetsCatalogue> catalo
       _homeThread(std::move(homeThread)),
       _localization(std::move(localization)) {}
 
-void BundlesDownloader::init(const StringMap<int>& bundlesOnServer) {
+void BundlesDownloader::init(const StringMap<ListedFile>& bundlesOnServer) {
     _failedBundles.clear();
     _isPartUnknown = false;
     _bundlesOnServer = bundlesOnServer;
@@ -94,8 +94,8 @@ void BundlesDownloader::survey(const List<std::string>& bundles) {
     _filesToLoad.clear();
     _downloadedFiles.clear();
     for (const std::string& serverPath : bundles.map(serverPathOf)) {
-        if (const int* revision = revisionOf(serverPath)) {
-            const bool cached = _resources->checkBundle(serverPath, *revision);
+        if (const ListedFile* listed = listingOf(serverPath)) {
+            const bool cached = _resources->checkBundle(serverPath, listed->revision);
             _log->LogFormat(LogTag, "Bundle {0} {1} in cache!", serverPath, cached ? "" : "not");
             _filesToLoad.push_back(serverPath);
             if (!cached) {
@@ -122,12 +122,12 @@ bool BundlesDownloader::isDownload(const std::string& bundlePath) const {
     return _downloadedFiles.contains(serverPathOf(bundlePath));
 }
 
-const int* BundlesDownloader::revisionOf(const std::string& serverPath) const {
-    const int* revision = _bundlesOnServer.find(serverPath);
-    if (!revision) {
+const ListedFile* BundlesDownloader::listingOf(const std::string& serverPath) const {
+    const ListedFile* listed = _bundlesOnServer.find(serverPath);
+    if (!listed) {
         _log->LogErrorFormat(LogTag, "Bundle {0} was not found on server!", serverPath);
     }
-    return revision;
+    return listed;
 }
 
 Ptr<ICoroutineInstruction> BundlesDownloader::waitForTasks() {
@@ -154,21 +154,22 @@ Routine BundlesDownloader::work() {
 // a scene that never comes.
 Routine BundlesDownloader::load(std::string bundlePath) {
     const std::string serverPath = serverPathOf(bundlePath);
-    const int* revision = revisionOf(serverPath);
-    if (!revision) {
+    const ListedFile* listed = listingOf(serverPath);
+    if (!listed) {
         if (!_failedBundles.contains(bundlePath)) {
             _failedBundles.push_back(bundlePath);
         }
         co_return;
     }
-    _log->LogFormat(LogTag, "Loading bundle {0}:{1}", serverPath, *revision);
+    _log->LogFormat(LogTag, "Loading bundle {0}:{1}", serverPath, listed->revision);
     const bool download = isDownload(bundlePath);
     const auto isLocal = std::make_shared<bool>(false);
     const auto report = [this, bundlePath, download, isLocal](float fraction, bool isLocalBundle) {
         *isLocal = isLocalBundle;
         onProgress(bundlePath, fraction, download, isLocalBundle);
     };
-    const Ptr<WaitForSignalWithError> loading = _resources->loadBundleAsync(serverPath, *revision, bind(this, report));
+    const Ptr<WaitForSignalWithError> loading =
+        _resources->loadBundleAsync(serverPath, listed->revision, listed->size, bind(this, report));
     co_await loading;
     _failedBundles.remove(bundlePath);
     (loading->error() ? _failedBundles : _loadedBundles).push_back(bundlePath);

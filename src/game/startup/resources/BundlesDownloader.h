@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/OrderedMap.h"
 #include "base/Routine.h"
+#include "game/startup/downloads/BulkDownloaderTask.h"
 
 namespace tw {
 
@@ -27,8 +28,8 @@ public:
     virtual const List<std::string>& filesToLoad() const = 0;
     virtual const List<std::string>& downloadedFiles() const = 0;
 
-    /// Opens a run, with the revisions by server path and one worker.
-    virtual void init(const StringMap<int>& bundlesOnServer) = 0;
+    /// Opens a run, with the listed revisions and sizes by server path, and one worker.
+    virtual void init(const StringMap<ListedFile>& bundlesOnServer) = 0;
     /// Queues what the part still lacks, and tells how many bundles that is.
     virtual int loadBundlesPart(const std::string& bundlesPart) = 0;
     /// Ready while no bundle is queued or loading.
@@ -48,7 +49,7 @@ public:
     bool isError() const override;
     const List<std::string>& filesToLoad() const override { return _filesToLoad; }
     const List<std::string>& downloadedFiles() const override { return _downloadedFiles; }
-    void init(const StringMap<int>& bundlesOnServer) override;
+    void init(const StringMap<ListedFile>& bundlesOnServer) override;
     int loadBundlesPart(const std::string& bundlesPart) override;
     Ptr<ICoroutineInstruction> waitForTasks() override;
     void setDownloadThreads(int newCount) override;
@@ -59,7 +60,7 @@ private:
     void survey(const List<std::string>& bundles);
     void enqueue(List<std::string> bundles);
     bool isDownload(const std::string& bundlePath) const;
-    const int* revisionOf(const std::string& serverPath) const;
+    const ListedFile* listingOf(const std::string& serverPath) const;
     Routine work();
     Routine load(std::string bundlePath);
 
@@ -69,7 +70,7 @@ private:
     Ptr<IHomeThreadHelper> _homeThread;
     Ptr<ILocalization> _localization;
 
-    StringMap<int> _bundlesOnServer;
+    StringMap<ListedFile> _bundlesOnServer;
     List<std::string> _loadedBundles;
     List<std::string> _plannedBundles;
     List<std::string> _failedBundles;

@@ -62,7 +62,7 @@ bool ResourceManager::checkBundle(const std::string& bundlePath, int version) {
     return host()->checkBundleCaching(bundlePath, version);
 }
 
-void ResourceManager::loadBundle(const std::string& bundlePath, int version, BundleDone onDone,
+void ResourceManager::loadBundle(const std::string& bundlePath, int version, std::int64_t size, BundleDone onDone,
                                  BundleProgress onProgress) {
     _error.clear();
     const auto finish = [this, bundlePath, onDone](const Ptr<AssetBundle>&, const std::string& error) {
@@ -70,14 +70,14 @@ void ResourceManager::loadBundle(const std::string& bundlePath, int version, Bun
         _error = error;
         onDone.callIfSet(bundlePath, error);
     };
-    host()->loadBundle(bundlePath, version, bind(this, finish), std::move(onProgress));
+    host()->loadBundle(bundlePath, version, size, bind(this, finish), std::move(onProgress));
 }
 
 Ptr<WaitForSignalWithError> ResourceManager::loadBundleAsync(const std::string& bundlePath, int version,
-                                                             BundleProgress onProgress) {
+                                                             std::int64_t size, BundleProgress onProgress) {
     const auto wait = make<WaitForSignalWithError>();
     const auto signal = [wait](const std::string&, const std::string& error) { wait->signal(!error.empty()); };
-    loadBundle(bundlePath, version, signal, std::move(onProgress));
+    loadBundle(bundlePath, version, size, signal, std::move(onProgress));
     return wait;
 }
 

@@ -21,8 +21,9 @@ public:
     const std::string& lastLoadedBundlePath() const { return _lastLoadedBundlePath; }
 
     bool checkBundle(const std::string& bundlePath, int version) override;
-    void loadBundle(const std::string& bundlePath, int version, BundleDone onDone, BundleProgress onProgress) override;
-    Ptr<WaitForSignalWithError> loadBundleAsync(const std::string& bundlePath, int version,
+    void loadBundle(const std::string& bundlePath, int version, std::int64_t size, BundleDone onDone,
+                    BundleProgress onProgress) override;
+    Ptr<WaitForSignalWithError> loadBundleAsync(const std::string& bundlePath, int version, std::int64_t size,
                                                 BundleProgress onProgress) override;
     void unloadBundle(const std::string& key) override;
     List<std::string> getBundleNames() override;

@@ -33,6 +33,7 @@ struct ResourceManagerHost::Load : virtual Object {
 
     std::string bundlePath;
     int version = 0;
+    std::int64_t size = 0;
     bool isLocal = false;
     std::string url;
     Callback callback;
@@ -89,12 +90,13 @@ bool ResourceManagerHost::checkBundleCaching(const std::string& bundlePath, int 
     return isPacked(bundlePath, version) || BundleCache::contains(bundlePath, version);
 }
 
-void ResourceManagerHost::loadBundle(const std::string& bundlePath, int version, Callback callback,
+void ResourceManagerHost::loadBundle(const std::string& bundlePath, int version, std::int64_t size, Callback callback,
                                      Progress onProgress) {
     _log->LogFormat(LogTag, "Bundle path: {0} Local bundle path: {1}", bundlePath, localBundlePath(bundlePath));
     const auto load = make<Load>();
     load->bundlePath = bundlePath;
     load->version = version;
+    load->size = size;
     load->isLocal = isPacked(bundlePath, version);
     load->url = getBundleURL(bundlePath, version);
     load->callback = std::move(callback);
@@ -135,7 +137,7 @@ void ResourceManagerHost::openPacked(Load& load) const {
 // An error status and a damaged archive count as failed tries, like a broken connection.
 Routine ResourceManagerHost::fetch(Ptr<Load> load) {
     BundleCache::removeAllVersions(load->bundlePath);
-    const std::shared_ptr<HttpTransfer> transfer = _transport->start(fileRequest(load->url));
+    const std::shared_ptr<HttpTransfer> transfer = _transport->start(fileRequest(load->url, load->size));
     while (!transfer->finished()) {
         load->onProgress.callIfSet(fractionOf(*transfer), false);
         co_await nextFrame;

@@ -27,8 +27,9 @@ public:
     using Callback = Action<const Ptr<AssetBundle>&, const std::string&>;
     using Progress = Action<float, bool>;
 
-    /// Anything but a download calls back before this returns.
-    void loadBundle(const std::string& bundlePath, int version, Callback callback, Progress onProgress);
+    /// Anything but a download calls back before this returns. A download longer than `size`, the listed one, fails.
+    void loadBundle(const std::string& bundlePath, int version, std::int64_t size, Callback callback,
+                    Progress onProgress);
     bool checkBundleCaching(const std::string& bundlePath, int version);
     void unloadBundle(const std::string& key);
     List<std::string> getBundleNames() const { return _assetBundles.keys(); }
