@@ -1,7 +1,9 @@
 #include "game/core/net/TcpSocket.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <system_error>
 
@@ -46,13 +48,25 @@ void waitUntilWritable(int socket, const WakeSignal& abort, int timeoutMs) {
         fail(wakeup == Wakeup::Signal ? ECANCELED : ETIMEDOUT);
 }
 
-FileDescriptor connectTo(const addrinfo& address, const WakeSignal& abort) {
+using Clock = std::chrono::steady_clock;
+
+/// The end of a connection attempt, shared by every address and family it tries; none for an attempt without a limit.
+using Deadline = std::optional<Clock::time_point>;
+
+int remainingMs(const Deadline& deadline) {
+    if (!deadline)
+        return kNoTimeout;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+    return static_cast<int>(std::max<decltype(left)>(left, 0));
+}
+
+FileDescriptor connectTo(const addrinfo& address, const WakeSignal& abort, const Deadline& deadline) {
     FileDescriptor socket(::socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP));
     if (!socket)
         fail(errno);
     if (::connect(socket.get(), address.ai_addr, address.ai_addrlen) != 0 && errno != EINPROGRESS)
         fail(errno);
-    waitUntilWritable(socket.get(), abort, kNoTimeout);
+    waitUntilWritable(socket.get(), abort, remainingMs(deadline));
     int error = 0;
     socklen_t size = sizeof error;
     if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0)
@@ -64,7 +78,8 @@ FileDescriptor connectTo(const addrinfo& address, const WakeSignal& abort) {
     return socket;
 }
 
-FileDescriptor connectOver(int family, const std::string& host, int port, const WakeSignal& abort) {
+FileDescriptor connectOver(int family, const std::string& host, int port, const WakeSignal& abort,
+                           const Deadline& deadline) {
     addrinfo hints{};
     hints.ai_family = family;
     hints.ai_socktype = SOCK_STREAM;
@@ -75,7 +90,7 @@ FileDescriptor connectOver(int family, const std::string& host, int port, const 
     const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, &::freeaddrinfo);
     for (const addrinfo* address = found;; address = address->ai_next) {
         try {
-            return connectTo(*address, abort);
+            return connectTo(*address, abort, deadline);
         } catch (const SocketError&) {
             if (!address->ai_next)
                 throw;
@@ -104,14 +119,16 @@ void WakeSignal::clear() {
     }
 }
 
-TcpSocket TcpSocket::connect(const std::string& host, int port, const WakeSignal& abort) {
+TcpSocket TcpSocket::connect(const std::string& host, int port, const WakeSignal& abort, int timeoutMs) {
     if (port < 0 || port > kHighestPort)
         throw SocketError("Invalid port " + std::to_string(port));
+    const Deadline deadline =
+        timeoutMs > 0 ? Deadline(Clock::now() + std::chrono::milliseconds(timeoutMs)) : std::nullopt;
     try {
-        return TcpSocket(connectOver(AF_INET, host, port, abort));
+        return TcpSocket(connectOver(AF_INET, host, port, abort, deadline));
     } catch (const SocketError& first) {
         try {
-            return TcpSocket(connectOver(AF_INET6, host, port, abort));
+            return TcpSocket(connectOver(AF_INET6, host, port, abort, deadline));
         } catch (const SocketError& second) {
             throw SocketError(std::string("AddressFamily.InterNetwork failed with ") + first.what() +
                               "\n\nAddressFamily.InterNetworkV6 failed with " + second.what());

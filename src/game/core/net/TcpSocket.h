@@ -33,8 +33,10 @@ private:
 
 class TcpSocket {
 public:
-    /// Connects over IPv4, else over IPv6; the error names both failures. Raising `abort` gives the attempt up.
-    static TcpSocket connect(const std::string& host, int port, const WakeSignal& abort);
+    /// Connects over IPv4, else over IPv6; the error names both failures. Raising `abort` gives the attempt up, and so
+    /// does the end of `timeoutMs` (0: no limit but the system's), counted once for both families and every address.
+    /// Name resolution is not counted: it keeps the resolver's own limits.
+    static TcpSocket connect(const std::string& host, int port, const WakeSignal& abort, int timeoutMs = 0);
 
     /// Blocks until there is something to read (the end of the stream included) or `wake` is raised.
     void waitForInput(const WakeSignal& wake) const;

@@ -4,12 +4,12 @@
 #include "game/core/json/IJsonToDictionary.h"
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/core/log/ILog.h"
-#include "game/core/net/TcpSocket.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/server/ServerEventsName.h"
 #include "game/server/connection/FrontServerParameters.h"
 #include "game/server/connection/Lobby.h"
+#include "game/server/connection/PortProbe.h"
 #include "game/server/connection/RequestChannel.h"
 #include "game/server/connection/XConnection.h"
 
@@ -21,16 +21,6 @@ using InitStep = InitStatHelper::InitStep;
 constexpr char LogTag[] = "TidewellServer";
 constexpr int kHttpOk = 200;
 constexpr int kInstanceShift = 53;
-
-/// Opens a connection and closes it again without sending anything.
-bool checkPort(const std::string& host, int port) {
-    try {
-        TcpSocket::connect(host, port, WakeSignal());
-        return true;
-    } catch (const SocketError&) {
-        return false;
-    }
-}
 
 int64_t drawInstanceId() {
     Random random(Random::entropySeed());
