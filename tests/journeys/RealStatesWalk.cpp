@@ -25,6 +25,7 @@
 #include "game/gui/core/IGUIView.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/navigation/NavigationEntries.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/map/labels/PlainLabels.h"
 #include "game/map/region/RegionPresenter.h"
 #include "journeys/MapMarkers.h"
@@ -137,8 +138,24 @@ std::size_t lookOf(const Graphic& graphic) {
     return seed;
 }
 
+/// The active button at that path.
+Ref<SceneObject> withPath(const std::string& path) {
+    const Ref<Button> found = SceneObject::findAllOfType<Button>().find(
+        [&](const Ref<Button>& button) { return button->object()->path() == path; });
+    return found ? found->object() : nullptr;
+}
+
+/// A hero card darkened in a list of heroes to choose from: the hero fits no place that is still open, and the window
+/// leaves the choice as it stands. The card said so before the tap; one that is not darkened must still answer.
+bool refusedCard(const std::string& path) {
+    const Ref<SceneObject> control = withPath(path);
+    const Ref<HeroPortrait> card = control ? control->getComponent<HeroPortrait>() : nullptr;
+    return card && card->darkened() && text::contains(path, "HeroTaskPrepareWindow/");
+}
+
 bool quiet(const std::string& path) {
-    return std::any_of(kQuietControls.begin(), kQuietControls.end(),
+    return refusedCard(path) ||
+           std::any_of(kQuietControls.begin(), kQuietControls.end(),
                        [&](const QuietControl& control) { return text::contains(path, control.path); });
 }
 
@@ -182,13 +199,6 @@ bool isSpinner(const SceneObject& object) {
     std::string name = object.name();
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     return text::contains(name, "loading") || text::contains(name, "waiting");
-}
-
-/// The active button at that path.
-Ref<SceneObject> withPath(const std::string& path) {
-    const Ref<Button> found = SceneObject::findAllOfType<Button>().find(
-        [&](const Ref<Button>& button) { return button->object()->path() == path; });
-    return found ? found->object() : nullptr;
 }
 
 class Walk : public Journey, public testing::WithParamInterface<std::string> {

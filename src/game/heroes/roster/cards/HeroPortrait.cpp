@@ -340,6 +340,7 @@ void HeroPortrait::setSaturation(float intensity) {
 }
 
 void HeroPortrait::setDarkened(bool darkened) {
+    _darkened = darkened;
     ColorBlock colors = button()->colors();
     colors.normal = darkened ? kDarkened : Color::white();
     colors.highlighted = colors.normal;

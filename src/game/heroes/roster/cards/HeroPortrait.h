@@ -97,7 +97,9 @@ class HeroPortrait : public ImageWidget {
     /// White at 1 is the full colour, and at 0 grey; any other colour is strongest at 1.
     void colorize(Color color, float intensity);
     void setSaturation(float intensity);
+    /// A darkened card stands for a hero who can take no place in the choice it is listed for.
     void setDarkened(bool darkened);
+    bool darkened() const { return _darkened; }
     void setMaterial(GOHeroRarity rarity);
     void removeMaterial();
     void clearPortraitMaterial();
@@ -167,6 +169,7 @@ private:
     bool _runUpdateStamina = false;
     /// The swap happens in the middle of an animation, which must run on.
     bool _isSwapping = false;
+    bool _darkened = false;
     LazyInjection<IGUITimer> _guiTimer;
 };
 
