@@ -545,7 +545,8 @@ TEST_P(RefusedPaymentCheck, EndsTheSaleOnlyWhenTheReceiptIsJudgedAndPaysItOnce) 
         waitUntil([&] { return !isInGame(); });
         waitForGame();
     } else {
-        const char* told = judged() ? "The purchase did not go through." : "The payment is safe";
+        // A judged receipt was charged for all the same, so the player is told where to turn.
+        const char* told = judged() ? "If you were charged, write to the support desk" : "The payment is safe";
         waitUntil([&] { return showsText(told); });
         waitForInterface();
         saveShot(judged() ? "payment_refused" : "payment_kept");
