@@ -545,7 +545,7 @@ TEST_P(RefusedPaymentCheck, EndsTheSaleOnlyWhenTheReceiptIsJudgedAndPaysItOnce) 
         waitUntil([&] { return !isInGame(); });
         waitForGame();
     } else {
-        const char* told = judged() ? "The purchase did not go through." : "The payment is safe";
+        const char* told = judged() ? "The server did not accept the store's receipt" : "The payment is safe";
         waitUntil([&] { return showsText(told); });
         waitForInterface();
         saveShot(judged() ? "payment_refused" : "payment_kept");
