@@ -39,6 +39,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 class Platform : public GameTest {
 protected:
@@ -421,11 +423,14 @@ TEST_F(Platform, AnInstallThatFailedOnTheKnownTokenLeavesOneTokenSubscription) {
 constexpr char kProduct[] = "tidewell.gems.5";
 
 /// The device's store as the game binds it; what it tells goes into `heard`: the product and order of each sale, the
-/// reason of each failure.
-Ptr<IStoreKitBridge> listenToTheStore(List<std::string>& heard) {
+/// reason of each failure. Each sale's record, which ends it, goes into `records`.
+Ptr<IStoreKitBridge> listenToTheStore(List<std::string>& heard, List<std::string>* records = nullptr) {
     const Ptr<IStoreKitBridge> store = service<IStoreKitBridge>();
-    store->onPurchased += [&heard](const std::string& record, const std::string& id, const std::string&) {
+    store->onPurchased += [&heard, records](const std::string& record, const std::string& id, const std::string&) {
         heard.push_back(id + " " + Json::parse(record)["orderId"].asString());
+        if (records) {
+            records->push_back(record);
+        }
     };
     store->onError +=
         [&heard](const std::string&, const std::string&, const std::string& reason) { heard.push_back(reason); };
@@ -435,7 +440,8 @@ Ptr<IStoreKitBridge> listenToTheStore(List<std::string>& heard) {
 
 TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
     List<std::string> heard;
-    const auto listen = [&] { return listenToTheStore(heard); };
+    List<std::string> records;
+    const auto listen = [&] { return listenToTheStore(heard, &records); };
     listen()->purchaseProduct(kProduct, "order-1");
     ASSERT_EQ(heard.count(), 1);
     const std::string sale = heard.front();
@@ -444,14 +450,14 @@ TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
     Ptr<IStoreKitBridge> store = listen();
     store->triggerUnfinishedTransactions();
     store->purchaseProduct(kProduct, "order-2");
-    store->finishTransaction("", kProduct);
+    store->finishTransaction(records.back(), kProduct);
     store->purchaseProduct(kProduct, "order-3");
     EXPECT_THAT(heard, ElementsAre(sale, sale, "DuplicateTransaction", testing::_));
     EXPECT_NE(heard.back(), sale) << "every sale has an order of its own";
 
-    store->finishTransaction("", kProduct);
-    store->finishTransaction("", "tidewell.unknown.9");
-    EXPECT_THAT(calls(), Not(Contains("store.confirm tidewell.unknown.9"))) << "a product the store does not know";
+    store->finishTransaction(records.back(), "tidewell.unknown.9");
+    EXPECT_EQ(service<IDeviceStore>()->unfinished().count(), 1) << "a sale ended under a product it is not of";
+    store->finishTransaction(records.back(), kProduct);
     restartClient();
     heard.clear();
     listen()->triggerUnfinishedTransactions();
@@ -516,15 +522,9 @@ TEST_F(Platform, AnUnreadableLedgerIsSetAsideAndToldOnceAndNoOrderIdComesTwice) 
     EXPECT_THAT(heard, ElementsAre(newSale)) << "the new ledger keeps its sale, and nothing is told again";
 }
 
-/// The ledger's kept sales, by product.
-StringMap<std::string> keptSales() {
-    StringMap<std::string> kept;
-    for (const IDeviceStore::Product& product : service<IDeviceStore>()->products()) {
-        if (!product.transactionId.empty()) {
-            kept.set(product.id, product.transactionId);
-        }
-    }
-    return kept;
+/// The products of the store's unfinished sales.
+List<std::string> keptSales() {
+    return service<IDeviceStore>()->unfinished().map([](const IDeviceStore::Product& sale) { return sale.id; });
 }
 
 // The server pays an order id once, so a sale under one that it has seen brings nothing. No ledger that a start finds
@@ -567,7 +567,7 @@ TEST_F(Platform, NoOrderIdComesTwiceWhateverLedgerAStartFinds) {
         }
         const Ptr<IDeviceStore>& seller = secondGame && sale % 2 ? secondGame : store;
         seller->purchase(kProduct, "order");
-        seller->confirm(kProduct);
+        seller->confirm(orders.back());
     }
     ASSERT_EQ(orders.count(), kSales);
     std::set<std::string> distinct(orders.begin(), orders.end());
@@ -575,12 +575,15 @@ TEST_F(Platform, NoOrderIdComesTwiceWhateverLedgerAStartFinds) {
 }
 
 // Two games on one data folder each keep their own unconfirmed sales in the ledger, and neither writes the other's out
-// of it: a sale of one that dies before its check is handed over at the next start.
+// of it, nor over it when both sell one product: a sale of one that dies before its check is handed over at the next
+// start, each once, and ends alone.
 TEST_F(Platform, TwoGamesOnOneDataFolderKeepEachOthersSales) {
     constexpr char kOther[] = "tidewell.pearls.9";
     const std::string ledger = Device::dataFolder() + "/device_store.json";
+    List<std::string> orders;
     const auto open = [&] {
         const Ptr<IDeviceStore> store = service<IDeviceStore>();
+        store->onPurchased += [&orders](const IDeviceStore::Product& sale) { orders.push_back(sale.transactionId); };
         store->fetch({{kProduct, false}, {kOther, false}}, [](const std::string&) {});
         return store;
     };
@@ -589,14 +592,46 @@ TEST_F(Platform, TwoGamesOnOneDataFolderKeepEachOthersSales) {
     restartClient();
     const Ptr<IDeviceStore> second = open();
     first->purchase(kProduct, "order-1");
-    second->purchase(kOther, "order-2");
-    EXPECT_THAT(kept(), ElementsAre(kProduct, kOther));
-    first->confirm(kProduct);
-    EXPECT_THAT(kept(), ElementsAre(kOther)) << "the first game wrote out the second's sale";
+    second->purchase(kProduct, "order-2");
+    first->purchase(kOther, "order-3");
+    ASSERT_EQ(orders.count(), 3);
+    EXPECT_THAT(kept(), UnorderedElementsAreArray(orders)) << "one game's sale written over the other's";
+    first->confirm(orders[2]);
+    EXPECT_THAT(kept(), UnorderedElementsAre(orders[0], orders[1])) << "the first game wrote out the second's sale";
 
     restartClient();
-    open();
-    EXPECT_EQ(keptSales().keys(), List<std::string>{kOther});
+    List<std::string> heard;
+    List<std::string> records;
+    Ptr<IStoreKitBridge> store = listenToTheStore(heard, &records);
+    store->triggerUnfinishedTransactions();
+    const std::string product(kProduct);
+    EXPECT_THAT(heard, UnorderedElementsAre(product + " " + orders[0], product + " " + orders[1]));
+    ASSERT_EQ(records.count(), 2);
+    store->finishTransaction(records[0], kProduct);
+    EXPECT_THAT(kept(), UnorderedElementsAre(Json::parse(records[1])["orderId"].asString())) << "ended another sale";
+    store->finishTransaction(records[1], kProduct);
+    EXPECT_TRUE(kept().empty());
+}
+
+// A ledger kept by product, as the store wrote it before it kept sales by order, still hands its sale over.
+TEST_F(Platform, ALedgerKeptByProductHandsItsSaleOver) {
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    List<std::string> heard;
+    listenToTheStore(heard)->purchaseProduct(kProduct, "order-1");
+    ASSERT_EQ(heard.count(), 1);
+    Json byProduct = Json::object();
+    for (const auto& [order, sale] : Json::parse(Files::read(ledger))["unfinished"].members()) {
+        byProduct.set(sale["product"].asString(), Json::object({{"transaction", sale["transaction"]},
+                                                                {"receipt", sale["receipt"]},
+                                                                {"subscription", sale["subscription"]}}));
+    }
+    Files::write(ledger, Json::object({{"unfinished", byProduct}}).dump());
+
+    restartClient();
+    const std::string sale = heard.front();
+    heard.clear();
+    listenToTheStore(heard)->triggerUnfinishedTransactions();
+    EXPECT_THAT(heard, ElementsAre(sale));
 }
 
 // A ledger that parses but holds a field of another kind than it was written with is as unreadable as one cut short:
@@ -614,6 +649,7 @@ TEST_F(Platform, ALedgerWithAFieldOfAnotherKindIsSetAsideAndTold) {
         "{'unfinished': {'tidewell.gems.5': {'transaction': 'local.1', 'receipt': '{}', 'subscription': 'no'}}}",
         "{'unfinished': {'tidewell.gems.5': {'transaction': 'local.1', 'receipt': '{}'}}}",
         "{'unfinished': {'tidewell.gems.6': " + kept + ", 'tidewell.gems.5': {'receipt': '{}'}}}",
+        "{'unfinished': {'local.1': {'product': 5, 'transaction': 'local.1', 'receipt': '{}', 'subscription': false}}}",
     };
     for (std::string text : cases) {
         SCOPED_TRACE(text);

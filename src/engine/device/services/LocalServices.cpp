@@ -209,6 +209,8 @@ public:
 
     List<Product> products() const override { return _products.values(); }
 
+    List<Product> unfinished() const override { return _sales.values(); }
+
     void cancelNextPurchase() override { _cancelNext = true; }
 
     void purchase(const std::string& productId, const std::string& payload) override {
@@ -222,7 +224,7 @@ public:
             onPurchaseFailed(asked(), RecordsUnopened);
         } else if (!_products.contains(productId)) {
             onPurchaseFailed(asked(), "ProductUnavailable");
-        } else if (!_products.at(productId).receipt.empty()) {
+        } else if (_sales.values().any([&](const Product& sale) { return sale.id == productId; })) {
             onPurchaseFailed(asked(), "DuplicateTransaction");
         } else {
             sell(productId, payload);
@@ -234,13 +236,10 @@ public:
         purchase(newProductId, "");
     }
 
-    void confirm(const std::string& productId) override {
-        record("confirm", productId);
-        Product* product = _products.find(productId);
-        if (product && !product->receipt.empty()) {
-            _finished.push_back(product->transactionId);
-            product->transactionId.clear();
-            product->receipt.clear();
+    void confirm(const std::string& orderId) override {
+        record("confirm", orderId);
+        if (_sales.erase(orderId)) {
+            _finished.push_back(orderId);
             // The goods are delivered already: a ledger that keeps the sale hands it over again at the next start,
             // where the game server refuses an order that it has paid out.
             trySave();
@@ -277,20 +276,20 @@ private:
     }
 
     void sell(const std::string& productId, const std::string& payload) {
-        Product& product = _products.at(productId);
-        product.transactionId = format("local.{0}.{1}", Device::id(), drawnId());
+        Product sale = _products.at(productId);
+        sale.transactionId = format("local.{0}.{1}", Device::id(), drawnId());
         const Json data =
-            Json::object({{"orderId", product.transactionId}, {"productId", productId}, {"developerPayload", payload}});
+            Json::object({{"orderId", sale.transactionId}, {"productId", productId}, {"developerPayload", payload}});
         const Json signedData = Json::object({{"json", data.dump()}, {"signature", "unsigned"}});
-        product.receipt = Json::object({{"Payload", signedData.dump()}}).dump();
+        sale.receipt = Json::object({{"Payload", signedData.dump()}}).dump();
+        _sales.set(sale.transactionId, sale);
         // A sale that cannot be kept until it is confirmed is no sale: after a restart it would be lost unpaid.
         if (!trySave()) {
-            product.transactionId.clear();
-            product.receipt.clear();
-            onPurchaseFailed(Product(product), kUnrecordedSale);
+            _sales.erase(sale.transactionId);
+            onPurchaseFailed(sale, kUnrecordedSale);
             return;
         }
-        onPurchased(Product(product));
+        onPurchased(sale);
     }
 
     /// A ledger that cannot be written is said in the journal; the caller decides what the sale is worth without it.
@@ -350,31 +349,35 @@ private:
     }
 
     void readLedger(const Json& ledger) {
-        for (const Product& product : keptIn(ledger).values()) {
-            _products.set(product.id, product);
+        for (const Product& sale : keptIn(ledger).values()) {
+            _products.tryAdd(sale.id, listed(sale.id, sale.isSubscription));
+            _sales.set(sale.transactionId, sale);
         }
     }
 
     /// Every field of the kind it was written as, or the ledger is not understood: a field read by a default in its
-    /// place would drop a kept sale without a word.
+    /// place would drop a kept sale without a word. The sales are kept by order id, with their product: a ledger keyed
+    /// by product, as the store wrote it before it kept two sales of one product, names no product and is read so.
     StringMap<Product> keptIn(const Json& ledger) const {
         const Json* unfinished = ledger.isObject() ? ledger.find("unfinished") : nullptr;
         if (!unfinished || !unfinished->isObject()) {
             throw Error("the ledger holds no list of unfinished sales");
         }
         StringMap<Product> kept;
-        for (const auto& [id, sale] : unfinished->members()) {
-            const Json* transaction = sale.isObject() ? sale.find("transaction") : nullptr;
-            const Json* receipt = sale.isObject() ? sale.find("receipt") : nullptr;
-            const Json* subscription = sale.isObject() ? sale.find("subscription") : nullptr;
-            if (!transaction || !transaction->isString() || transaction->text().empty() || !receipt ||
-                !receipt->isString() || receipt->text().empty() || !subscription || !subscription->isBool()) {
-                throw Error(format("the unfinished sale of '{0}' is not whole", id));
+        for (const auto& [key, entry] : unfinished->members()) {
+            const Json* product = entry.isObject() ? entry.find("product") : nullptr;
+            const Json* transaction = entry.isObject() ? entry.find("transaction") : nullptr;
+            const Json* receipt = entry.isObject() ? entry.find("receipt") : nullptr;
+            const Json* subscription = entry.isObject() ? entry.find("subscription") : nullptr;
+            if ((product && (!product->isString() || product->text().empty())) || !transaction ||
+                !transaction->isString() || transaction->text().empty() || !receipt || !receipt->isString() ||
+                receipt->text().empty() || !subscription || !subscription->isBool()) {
+                throw Error(format("the unfinished sale '{0}' is not whole", key));
             }
-            Product product = listed(id, subscription->asBool());
-            product.transactionId = transaction->text();
-            product.receipt = receipt->text();
-            kept.set(id, product);
+            Product sale = listed(product ? product->text() : key, subscription->asBool());
+            sale.transactionId = transaction->text();
+            sale.receipt = receipt->text();
+            kept.set(sale.transactionId, sale);
         }
         return kept;
     }
@@ -385,8 +388,7 @@ private:
         List<Product> others;
         try {
             for (const Product& sale : keptIn(Json::parse(Files::read(ledgerPath()))).values()) {
-                const Product* own = _products.find(sale.id);
-                if (!_finished.contains(sale.transactionId) && !(own && !own->receipt.empty())) {
+                if (!_finished.contains(sale.transactionId) && !_sales.contains(sale.transactionId)) {
                     others.push_back(sale);
                 }
             }
@@ -415,13 +417,12 @@ private:
         }
         Json unfinished = Json::object();
         List<Product> kept = keptByOthers();
-        kept.append(_products.values());
-        for (const Product& product : kept) {
-            if (!product.receipt.empty()) {
-                unfinished.set(product.id, Json::object({{"transaction", product.transactionId},
-                                                         {"receipt", product.receipt},
-                                                         {"subscription", product.isSubscription}}));
-            }
+        kept.append(_sales.values());
+        for (const Product& sale : kept) {
+            unfinished.set(sale.transactionId, Json::object({{"product", sale.id},
+                                                             {"transaction", sale.transactionId},
+                                                             {"receipt", sale.receipt},
+                                                             {"subscription", sale.isSubscription}}));
         }
         Files::write(ledgerPath(), Json::object({{"unfinished", unfinished}}).dump());
     }
@@ -431,7 +432,10 @@ private:
 
     std::function<std::string()> _locale;
     std::function<std::uint64_t()> _randomBits;
+    /// What is on sale, as listed: a sale is kept apart, since one product may have more than one unfinished.
     StringMap<Product> _products;
+    /// The sales still to hand over, by order id.
+    StringMap<Product> _sales;
     /// The order ids of the sales that this store has finished, which another game's ledger may still hold.
     List<std::string> _finished;
     bool _cancelNext = false;

@@ -120,8 +120,8 @@ public:
         std::string formattedPrice;
         std::string currency;
         float price = 0;
-        /// Set from a purchase until its confirmation. The receipt is a JSON object whose "Payload" is the text of
-        /// another, with "json" and "signature".
+        /// Set on a sale, from its purchase until its confirmation. The receipt is a JSON object whose "Payload" is the
+        /// text of another, with "json" (which holds the "orderId") and "signature".
         std::string transactionId;
         std::string receipt;
     };
@@ -138,10 +138,14 @@ public:
 
     /// Adds products, by id and whether each is a subscription, to those on sale. The first call opens the store.
     virtual void fetch(const StringMap<bool>& ids, Action<const std::string&> onDone) = 0;
+    /// What is on sale, without sales.
     virtual List<Product> products() const = 0;
+    /// Every sale not yet confirmed, with its order id and receipt: one product may have several, from games before.
+    virtual List<Product> unfinished() const = 0;
     virtual void purchase(const std::string& productId, const std::string& payload) = 0;
     virtual void replaceSubscription(const std::string& oldProductId, const std::string& newProductId) = 0;
-    virtual void confirm(const std::string& productId) = 0;
+    /// Ends the sale of this order id, which is then handed over no more.
+    virtual void confirm(const std::string& orderId) = 0;
     virtual void restore(Action<> onDone) = 0;
 };
 

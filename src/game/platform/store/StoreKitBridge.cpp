@@ -9,6 +9,10 @@ namespace {
 
 constexpr char kLogTag[] = "StoreKitBridge";
 
+Json signedData(const IDeviceStore::Product& sale) {
+    return Json::parse(Json::parse(sale.receipt).at("Payload").text());
+}
+
 } // namespace
 
 StoreKitBridge::StoreKitBridge(Ptr<IDeviceStore> store) : _store(std::move(store)) {
@@ -60,9 +64,17 @@ void StoreKitBridge::upgradePurchase(const std::string& oldProductId, const std:
     }
 }
 
-void StoreKitBridge::finishTransaction(const std::string&, const std::string& productId) {
-    if (_isAvailable && _store->products().any([&](const auto& product) { return product.id == productId; })) {
-        _store->confirm(productId);
+// The transaction is the sale's own signed data, as handed over: its order id names the one sale of the product that
+// ends, since a product may have several waiting.
+void StoreKitBridge::finishTransaction(const std::string& transaction, const std::string& productId) {
+    if (!_isAvailable) {
+        return;
+    }
+    for (const IDeviceStore::Product& sale : _store->unfinished()) {
+        if (sale.id == productId && signedData(sale).at("json").text() == transaction) {
+            _store->confirm(sale.transactionId);
+            return;
+        }
     }
 }
 
@@ -70,10 +82,8 @@ void StoreKitBridge::triggerUnfinishedTransactions() {
     if (!_isAvailable) {
         return;
     }
-    for (const IDeviceStore::Product& product : _store->products()) {
-        if (!product.receipt.empty()) {
-            processPurchase(product);
-        }
+    for (const IDeviceStore::Product& sale : _store->unfinished()) {
+        processPurchase(sale);
     }
 }
 
@@ -98,7 +108,7 @@ List<StoreProduct> StoreKitBridge::getAllProducts(const std::string& failure) co
 
 void StoreKitBridge::processPurchase(const IDeviceStore::Product& product) {
     if (onPurchased) {
-        const Json payload = Json::parse(Json::parse(product.receipt).at("Payload").text());
+        const Json payload = signedData(product);
         onPurchased(payload.at("json").text(), product.id, payload.at("signature").text());
     }
 }

@@ -5,7 +5,7 @@
 
 namespace tw {
 
-/// Listens to the device's store. A purchase stays pending there until `finishTransaction` confirms its product.
+/// Listens to the device's store. A purchase stays pending there until `finishTransaction` confirms its transaction.
 class StoreKitBridge final : public IStoreKitBridge {
 public:
     explicit StoreKitBridge(Ptr<IDeviceStore> store);

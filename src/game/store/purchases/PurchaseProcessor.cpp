@@ -177,7 +177,7 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
                                        const ServerAnswer& checkAnswer) {
     const ServerAnswer answer = checkVerdict(checkAnswer);
     if (!answer.error) {
-        _keptSales.remove(productId);
+        _keptSales.erase(transactionId);
         reportToAttribution(productId);
         _binding->finishTransaction(transactionId, productId);
         return;
@@ -193,7 +193,7 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
         _gameModel->resynchronise(format("the payment check for '{0}' was refused", productId));
     }
     if (judgesTheReceipt(answer.errorType)) {
-        _keptSales.remove(productId);
+        _keptSales.erase(transactionId);
         // Nothing comes of this sale; whoever waits for its goods must hear so, or would wait for ever.
         // The player was charged and gets nothing: in play too, the words say where to turn.
         reportFailure(PurchaseErrorType::General,
@@ -205,19 +205,18 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
         }
         return;
     }
-    keepUnchecked(productId, answer.errorType);
+    keepUnchecked(transactionId, productId, answer.errorType);
 }
 
 // The server failed without judging the receipt, so the money may not be given up: the transaction stays unfinished,
 // and the next start hands it over and checks it again; the server delivers each order once.
-void PurchaseProcessor::keepUnchecked(const std::string& productId, const std::string& errorType) {
+void PurchaseProcessor::keepUnchecked(const std::string& transactionId, const std::string& productId,
+                                      const std::string& errorType) {
     const std::string message =
         format("The payment check for '{0}' failed ({1}): it is checked again at the next start", productId, errorType);
     _log->LogError(LogTag, message);
     Quern::SendErrorToQuern("NewPurchase", {"Error", message});
-    if (!_keptSales.contains(productId)) {
-        _keptSales.push_back(productId);
-    }
+    _keptSales.set(transactionId, productId);
     // The sold card and the pass's button stop waiting for goods that this start will not bring.
     _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
     // A fatal refusal ends the connection, and the game's own dialog leads to the next start at once.
@@ -287,7 +286,7 @@ void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const s
         _log->LogFormat(LogTag, "The purchase of productId:{0} is already under way", productId);
         _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
         // A sale kept for the next start is the one under way, and the tap would seem to do nothing.
-        if (_keptSales.contains(productId)) {
+        if (_keptSales.values().contains(productId)) {
             tellKept();
         }
         return;

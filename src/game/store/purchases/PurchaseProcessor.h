@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/List.h"
+#include "base/OrderedMap.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/store/purchases/IPurchaseProcessor.h"
 
@@ -42,7 +43,7 @@ private:
 
     void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
     void paymentChecked(const std::string& transactionId, const std::string& productId, const ServerAnswer& answer);
-    void keepUnchecked(const std::string& productId, const std::string& errorType);
+    void keepUnchecked(const std::string& transactionId, const std::string& productId, const std::string& errorType);
     void tellKept();
     void tellOnceThisStart(const std::string& key);
     void recordsLost();
@@ -61,8 +62,9 @@ private:
     Ptr<IEventDispatcher> _dispatcher;
     Ptr<IAppsFlyerTidewell> _attribution;
     Ptr<IGameModel> _gameModel;
-    /// The products whose sale this run could not have checked: they wait for the next start.
-    List<std::string> _keptSales;
+    /// The products of the sales that this run could not have checked, by transaction: they wait for the next start,
+    /// and one product may have several.
+    StringMap<std::string> _keptSales;
     /// The messages that this start's checks have shown, each once however many sales they concern.
     List<std::string> _toldThisStart;
     /// A start has handed over its kept sales, so a message shown now finds the game on the screen.
