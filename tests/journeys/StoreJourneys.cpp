@@ -719,7 +719,7 @@ TEST_F(StoreJourney, APurchaseAfterAnOlderLedgerIsPutBackIsPaidAsANewOrder) {
     const auto buyPouch = [&](int sales) {
         press("premium_pouch/buyButton_affordable");
         waitUntil([&] { return standin().player("wealth.premium").get<int>() == premium + sales * kPouch; });
-        waitUntil([&] { return canTap("premium_pouch/buyButton_affordable"); });
+        waitUntil([&] { return takesTaps("premium_pouch/buyButton_affordable"); });
     };
     openShop();
     openCategory("premium");

@@ -34,7 +34,7 @@ TEST_F(Journey, TheRankSubscriptionsSharesAreClaimedDayByDayAndAnUpgradeKeepsThe
     for (int day = 1; day <= 2; ++day) {
         press("share_mate_daily/claimButton");
         paid(30 * day);
-        waitUntil([&] { return canTap("share_mate_daily/claimButton"); });
+        waitUntil([&] { return takesTaps("share_mate_daily/claimButton"); });
     }
 
     press("share_captain/buySubscribtionButton");

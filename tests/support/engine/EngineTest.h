@@ -45,6 +45,8 @@ public:
     // on a path first waits a few seconds for that object, a graphic or a collider, to be there and uncovered; it
     // throws, saying what is in the way, if it stays out of reach. Points and distances are screen pixels.
     bool canTap(std::string_view path);
+    /// Whether a tap there is taken now: it reaches the object, and no order of an earlier tap holds it still.
+    bool takesTaps(std::string_view path);
     /// A point at which a touch reaches the object.
     Vec2 pointOn(std::string_view path);
     Vec2 pointOn(const Ref<SceneObject>& object);

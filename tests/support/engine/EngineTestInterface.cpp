@@ -12,6 +12,7 @@
 #include "engine/ui/ScreenPoints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/TapHolds.h"
 #include "support/engine/TapPoint.h"
 
 namespace tw {
@@ -166,6 +167,10 @@ bool EngineTest::canTap(std::string_view path) {
     } catch (const Error&) {
         return false;
     }
+}
+
+bool EngineTest::takesTaps(std::string_view path) {
+    return canTap(path) && !TapHolds::isHeld(objectAt(path).get());
 }
 
 Vec2 EngineTest::pointOn(std::string_view path) {
